@@ -113,10 +113,10 @@ def cut_weed():
     """Leaves swishing through a whirring blade."""
     seconds, snips = 2.0, 24
     generator = random.Random(2)
-    parts = [(0, 0.25, hiss(seconds, 1100, seed=3))]
+    parts = [(0, 0.25, hiss(seconds, 900, seed=3))]
     for i in range(snips):
         start = i * seconds / snips
-        swish = shaped(hiss(0.11, 1700 + 1000 * generator.random(), seed=100 + i), 0.015, 0.09)
+        swish = shaped(hiss(0.11, 1200 + 800 * generator.random(), seed=100 + i), 0.015, 0.09)
         parts.append((start, 0.6 + 0.4 * generator.random(), swish))
         parts.append((start, 0.3, note(G3, 0.08, PISTON, decay=2.5, attack=0.01)))
     return mix(parts, loop_seconds=seconds)

@@ -31,10 +31,14 @@ class Machine(NamedTuple):
 MACHINES = [
     Machine(0.0, (49, 75, 4453, 29195), (4, 4.07, 6.29), (49, 124, 69292)),
     Machine(2.5, (62, 87, 7466, 39688), (2.25, 2.3, 9.09), (62, 146, 119109)),
-    Machine(3.0, (66, 93, 11500, 70578), (2.25, 2.3, 9.09), (66, 155, 127000)),
-    Machine(3.5, (82, 115, 14300, 87850), (2.25, 2.3, 9.09), (82, 193, 158000)),
-    Machine(4.0, (87, 122, 16200, 99489), (2.25, 2.3, 9.09), (87, 205, 167000)),
+    Machine(3.0, (66, 93, 11500, 70578), (2.25, 2.4, 9.09), (66, 155, 400000)),
+    Machine(3.5, (82, 115, 14300, 87850), (2.25, 2.4, 9.09), (82, 193, 600000)),
+    Machine(4.0, (87, 122, 16200, 99489), (2.25, 2.4, 9.09), (87, 205, 800000)),
 ]
+
+# Speed comes early and cheaply, since it sets the pace of the first islands; its last levels soak up late riches.
+SPEED_RATE_EXPONENT = 1.2
+SPEED_COST_EXPONENT = 4
 
 # (level, value) corners. Weed hardens quickly over the 13 colours and gently after that; at level 100 it equals the
 # strength of a fully upgraded player.
@@ -93,8 +97,8 @@ def machine_rows(machine):
         }
         if level <= MAX_SPEED_LEVEL:
             row["SpeedLevelID"] = level
-            row["SpeedRate"] = round(bent_line(machine.speed_rates, 2, level), 2)
-            row["SpeedLevelUpConsume"] = round(bent_line(machine.speed_costs, 3, level))
+            row["SpeedRate"] = round(bent_line(machine.speed_rates, SPEED_RATE_EXPONENT, level), 2)
+            row["SpeedLevelUpConsume"] = round(bent_line(machine.speed_costs, SPEED_COST_EXPONENT, level))
         yield row
 
 
