@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string_view>
+
+namespace game {
+
+inline constexpr std::string_view kProductName = "Leafharrow";
+/// The scene that is the game; the others are for developers.
+inline constexpr std::string_view kMainScene = "Main";
+
+std::string_view Version();
+
+/// Lets scenes and prefabs of the running `App` name the game's components.
+void RegisterComponents();
+
+}  // namespace game

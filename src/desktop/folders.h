@@ -1,0 +1,13 @@
+#pragma once
+
+#include <filesystem>
+
+namespace desktop {
+
+/// The folder of the running program.
+std::filesystem::path ProgramFolder();
+
+/// Where the assets lie relative to the program, in a build folder and in an installation alike.
+std::filesystem::path AssetFolder();
+
+}  // namespace desktop

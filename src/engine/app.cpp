@@ -1,0 +1,41 @@
+#include "engine/app.h"
+
+#include "engine/base/task.h"
+#include "engine/components.h"
+#include "engine/scene/repeated_calls.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/pointer.h"
+
+namespace engine {
+
+App::App(Host& host) : slots_(host) { RegisterEngineComponents(Slot<ComponentTypes>()); }
+
+App::~App() {
+  Slot<Scene>().Clear();
+  Slot<Scheduler>().StopAll();
+}
+
+void App::Step() {
+  auto& scene = Slot<Scene>();
+  Slot<Clock>().Step();
+  Slot<Pointer>().Step();
+
+  scene.StartComponents();
+  Slot<Deliveries>().Step();
+  scene.StepComponents();
+  Slot<Scheduler>().Step();
+  Slot<RepeatedCalls>().Step();
+
+  scene.LateStepComponents();
+
+  scene.FinishStep();
+}
+
+void App::SetBackground(bool inBackground) {
+  if (std::exchange(inBackground_, inBackground) == inBackground) return;
+  Slot<Scene>().Broadcast([inBackground](Component& component) { component.OnBackground(inBackground); });
+}
+
+void App::Quit() { Slot<Scene>().Broadcast(&Component::OnQuit); }
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "engine/base/date_time.h"
+#include "engine/base/math.h"
+
+namespace engine {
+
+class AudioOutput;
+class JavaRuntime;
+enum class LogLevel;
+
+/// The drawing surface in pixels, counted from its bottom-left corner.
+struct Screen {
+  Vec2 size{540, 960};
+  /// The part that no notch or rounded corner covers.
+  Rect safeArea{{0, 0}, size};
+};
+
+/// Everything that the game knows of the machine it runs on. The desktop program and the tests each supply one.
+class Host {
+ public:
+  virtual ~Host() = default;
+
+  virtual DateTime UtcNow() const = 0;
+  /// What to add to UTC to get the local time at that moment.
+  virtual Duration UtcOffset(DateTime utc) const = 0;
+  virtual void WriteLog(LogLevel level, std::string_view text) = 0;
+  /// Shows a web or mail address in the user's own program.
+  virtual void OpenAddress(const std::string& address) = 0;
+
+  std::filesystem::path assetFolder;
+  std::filesystem::path saveFolder;
+  /// The user's language by its English name, such as "German" or "ChineseSimplified".
+  std::string systemLanguage = "English";
+  bool debugBuild = false;
+  uint64_t randomSeed = 0;
+  Screen screen;
+  /// Null where there is nothing to play sound on.
+  AudioOutput* audio = nullptr;
+  JavaRuntime* java = nullptr;
+};
+
+/// The host of the running `App`.
+Host& CurrentHost();
+
+}  // namespace engine

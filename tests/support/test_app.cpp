@@ -1,0 +1,90 @@
+#include "support/test_app.h"
+
+#include <cmath>
+#include <fstream>
+
+#include "core/game.h"
+#include "engine/ui/pointer.h"
+
+namespace test {
+
+using engine::Slot;
+
+TestApp::TestApp() { TestApp::Launch(); }
+
+void TestApp::Step(int steps) {
+  for (int i = 0; i < steps; ++i) {
+    ThrowLoggedException();
+    host.utcNow = host.utcNow + engine::FromSeconds(engine::kStepSeconds);
+    App().Step();
+  }
+}
+
+void TestApp::Wait(Time time) { Step(static_cast<int>(std::lround(time.count() * engine::kStepsPerSecond))); }
+
+void TestApp::WaitUntil(const std::function<bool()>& done, Time limit) {
+  const double deadline = engine::RealTime() + limit.count();
+  while (!done()) {
+    if (engine::RealTime() > deadline) throw std::runtime_error(fmt::format("Waited {} s in vain.", limit.count()));
+    Step();
+  }
+}
+
+void TestApp::Press(engine::Vec2 position) {
+  Slot<engine::Pointer>().Press(position);
+  Step();
+}
+
+void TestApp::MoveTo(engine::Vec2 position) {
+  Slot<engine::Pointer>().Move(position);
+  Step();
+}
+
+void TestApp::Release() {
+  auto& pointer = Slot<engine::Pointer>();
+  pointer.Release(pointer.Position());
+  Step();
+}
+
+void TestApp::Tap(engine::Vec2 position) {
+  Press(position);
+  Release();
+}
+
+void TestApp::WriteAsset(const std::string& fileName, const std::string& content) {
+  const std::filesystem::path path = extraAssets_.Path() / fileName;
+  std::filesystem::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary) << content;
+  if (app_) Slot<engine::Assets>().Mount(extraAssets_.Path());
+}
+
+void TestApp::LoadYaml(const std::string& scene) {
+  WriteAsset("Fixture.scene.yaml", scene);
+  engine::LoadScene("Fixture");
+}
+
+void TestApp::Quit() {
+  App().Quit();
+  Kill();
+  ThrowLoggedException();
+}
+
+void TestApp::Launch() {
+  app_.emplace(host);
+  Slot<engine::Assets>().Mount(extraAssets_.Path());
+  game::RegisterComponents();
+}
+
+void TestApp::Restart(Time away) {
+  Quit();
+  host.utcNow = host.utcNow + engine::FromSeconds(away.count());
+  Launch();
+}
+
+void TestApp::ThrowLoggedException() {
+  for (const TestHost::LogLine& line : host.log) {
+    if (line.level == engine::LogLevel::Exception) throw std::runtime_error("The game logged: " + line.text);
+  }
+}
+
+}  // namespace test

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/base/host.h"
+#include "engine/base/log.h"
+#include "support/temp_folder.h"
+
+namespace test {
+
+/// A machine without a window, whose clock only moves when it is turned. It outlives the runs of a test.
+class TestHost : public engine::Host {
+ public:
+  struct LogLine {
+    engine::LogLevel level;
+    std::string text;
+  };
+
+  TestHost();
+
+  engine::DateTime UtcNow() const override { return utcNow; }
+  engine::Duration UtcOffset(engine::DateTime) const override { return utcOffset; }
+  void WriteLog(engine::LogLevel level, std::string_view text) override { log.push_back({level, std::string(text)}); }
+  void OpenAddress(const std::string& address) override { openedAddresses.push_back(address); }
+
+  /// Takes the lines of one level out of the log.
+  std::vector<std::string> TakeLog(engine::LogLevel level);
+
+  engine::DateTime utcNow{2026, 3, 10, 9};
+  engine::Duration utcOffset = std::chrono::hours(2);
+  std::vector<LogLine> log;
+  std::vector<std::string> openedAddresses;
+
+ private:
+  TempFolder saves_;
+};
+
+}  // namespace test
