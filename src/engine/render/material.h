@@ -1,0 +1,54 @@
+#pragma once
+
+#include <array>
+
+#include "engine/assets/assets.h"
+#include "engine/base/color.h"
+
+namespace engine {
+
+enum class Shading {
+  Lit,
+  Unlit,
+  /// Lit, with bands across the mesh's z axis on its tinted, upward faces.
+  Stripes,
+  /// Open water: `tint` near the camera, `accent` far from it, with glints.
+  Sea,
+  /// A skirt of lapping foam. The alpha of its vertices runs from 1 at the shore to 0 in open water.
+  Foam,
+};
+
+/// Everything about a material that takes a draw call of its own to change.
+struct Surface {
+  Shading shading = Shading::Lit;
+  /// Blends by the alpha of the vertices. A tint that is not opaque does so anyway.
+  bool transparent = false;
+  /// Shows the backs of triangles too, as single leaves need.
+  bool twoSided = false;
+  /// How far the wind moves a point, as a share of its height in the mesh.
+  float sway = 0;
+  /// Turns each instance about y and changes its size by up to this share, by where it stands.
+  float variation = 0;
+  /// The second colour of stripes and of the sea.
+  Color accent;
+  /// The length of one pair of stripes, and how many pairs they move along by themselves in a second.
+  float stripeLength = 0.1f;
+  float scrollSpeed = 0;
+  /// Shifts the stripes by the sum of its parts, in pairs.
+  Vec2 textureOffset;
+
+  friend bool operator==(const Surface&, const Surface&) = default;
+};
+
+/// How a mesh is coloured. Materials that differ only in `tint` and `grey` are drawn together.
+struct Material : Surface {
+  static constexpr std::array kSuffixes{".material.yaml"};
+  static void Describe(Fields<Material>& fields);
+
+  /// Multiplies the tinted parts of a mesh; its alpha applies to all parts.
+  Color tint;
+  /// How far all colour is drained: 0 not at all, 1 fully.
+  float grey = 0;
+};
+
+}  // namespace engine

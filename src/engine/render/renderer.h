@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/draw_counts.h"
+
+namespace engine {
+
+/// Draws the running `App`. The host makes one once an OpenGL ES 3 context is current, and may keep it through any
+/// number of runs. The window needs neither a depth buffer nor multisampling.
+class Renderer {
+ public:
+  /// Throws if the driver cannot do what is needed.
+  Renderer();
+  ~Renderer();
+
+  /// Draws a frame of the size of the host's screen into the framebuffer that is bound.
+  void Draw();
+  /// Those of the last frame.
+  const DrawCounts& Counts() const { return counts_; }
+
+ private:
+  struct Passes;
+
+  std::unique_ptr<Passes> passes_;
+  DrawCounts counts_;
+};
+
+/// Keeps the C library from handing freed memory back to the system, which makes a software renderer fault it in
+/// again on every frame and triples the time that takes. Call it once, before the context is made.
+void KeepFreedMemory();
+
+}  // namespace engine
