@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/slot.h"
+#include "interface/home_base/base_build_type.h"
+
+namespace game {
+
+/// Turns what the player does at the home base into analytics events.
+class VeskEventManager {
+ public:
+  static VeskEventManager& Instance() { return engine::Slot<VeskEventManager>(); }
+
+  /// The event name of an attribute; "none" for an index that is no attribute.
+  std::string GetEventLogKeyByIndex(int index) const;
+  /// `count` is the attribute's new level.
+  void LogEventUpgrade(int index, int count) const;
+  void LogEventAlbum(int level) const;
+  void LogEventShowPanel(BaseBuildType type) const;
+  /// `index` is 0 for a vehicle, 1 for a skin and 2 for extra gas.
+  void LogEventShop(int index, const std::string& type) const;
+  void LogEvenetLicenese(bool isNomal, int level) const;
+};
+
+}  // namespace game
