@@ -1,5 +1,6 @@
 #include "engine/app.h"
 
+#include "engine/animation/tweens.h"
 #include "engine/base/task.h"
 #include "engine/components.h"
 #include "engine/scene/repeated_calls.h"
@@ -26,6 +27,7 @@ void App::Step() {
   Slot<Scheduler>().Step();
   Slot<RepeatedCalls>().Step();
 
+  Slot<Tweens>().Step();
   scene.LateStepComponents();
 
   scene.FinishStep();
