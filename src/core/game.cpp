@@ -1,9 +1,15 @@
 #include "core/game.h"
 
+#include "core/components.h"
+#include "engine/scene/component.h"
+
 namespace game {
 
 std::string_view Version() { return LEAFHARROW_VERSION; }
 
-void RegisterComponents() {}
+void RegisterComponents() {
+  auto& types = engine::Slot<engine::ComponentTypes>();
+  RegisterCoreComponents(types);
+}
 
 }  // namespace game

@@ -1,0 +1,12 @@
+#include "core/components.h"
+
+#include "core/framework/timer.h"
+
+namespace game {
+
+void RegisterCoreComponents(engine::ComponentTypes& types) {
+  // One line for each folder.
+  types.Add<Timer::TimerManager>();
+}
+
+}  // namespace game
