@@ -3,6 +3,8 @@
 #include "engine/animation/tweens.h"
 #include "engine/base/task.h"
 #include "engine/components.h"
+#include "engine/physics/physics.h"
+#include "engine/render/virtual_camera_mixer.h"
 #include "engine/scene/repeated_calls.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/pointer.h"
@@ -20,6 +22,7 @@ void App::Step() {
   auto& scene = Slot<Scene>();
   Slot<Clock>().Step();
   Slot<Pointer>().Step();
+  Slot<Physics>().Step();
 
   scene.StartComponents();
   Slot<Deliveries>().Step();
@@ -29,6 +32,7 @@ void App::Step() {
 
   Slot<Tweens>().Step();
   scene.LateStepComponents();
+  Slot<VirtualCameraMixer>().Step();
 
   scene.FinishStep();
 }

@@ -1,9 +1,19 @@
 #include "engine/components.h"
 
+#include "engine/physics/box_collider.h"
+#include "engine/physics/character_controller.h"
+#include "engine/physics/cylinder_collider.h"
+#include "engine/physics/fence.h"
+#include "engine/physics/sphere_collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/virtual_camera.h"
 #include "engine/scene/component.h"
 
 namespace engine {
 
-void RegisterEngineComponents([[maybe_unused]] ComponentTypes& types) {}
+void RegisterEngineComponents(ComponentTypes& types) {
+  types.Add<BoxCollider, SphereCollider, CylinderCollider, Fence, CharacterController>();
+  types.Add<Camera, VirtualCamera>();
+}
 
 }  // namespace engine

@@ -1,0 +1,153 @@
+#include "engine/physics/walls.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+/// An overlap this small is rounding, of which there is a lot far from the origin.
+constexpr float kSlack = 1e-3f;
+constexpr float kNegligible = 1e-5f;
+/// Only in a sharp corner, where each wall pushes the body into the other, are more than two needed.
+constexpr int kMostPushes = 16;
+/// In radii. A body that goes no further than this at a time is always pushed back to the side that it came from.
+constexpr float kStride = 0.25f;
+constexpr int kSearchDirections = 64;
+
+Vec2 Across(Vec2 axis) { return {-axis.y, axis.x}; }
+
+Vec2 AxisAlong(Vec2 direction) {
+  const Vec2 axis = Normalized(direction);
+  return axis != Vec2(0) ? axis : Vec2(1, 0);
+}
+
+}  // namespace
+
+Walls::Walls(Vec3 bodyCenter, float bodyRadius, float reach)
+    : origin_(OnGround(bodyCenter)), radius_(std::max(bodyRadius, 10 * kSlack)), reach_(reach) {}
+
+void Walls::Add(const Shape& solid) {
+  const glm::mat3 axes = glm::mat3_cast(solid.rotation);
+  Wall wall{.center = OnGround(solid.center) - origin_, .axis = AxisAlong(OnGround(axes[0]))};
+  const bool upright = glm::length(OnGround(axes[1])) < kSlack;
+  if (solid.kind == Shape::Kind::Sphere || (solid.kind == Shape::Kind::Cylinder && upright)) {
+    wall.rounding = solid.halfSize.x;
+  } else {
+    for (int i = 0; i < 3; ++i) {
+      const Vec2 edge = OnGround(axes[i]) * solid.halfSize[i];
+      wall.halfSize += glm::abs(Vec2(glm::dot(edge, wall.axis), glm::dot(edge, Across(wall.axis))));
+    }
+  }
+  Add(wall);
+}
+
+void Walls::Add(Vec3 from, Vec3 to) {
+  const Vec2 start = OnGround(from) - origin_;
+  const Vec2 end = OnGround(to) - origin_;
+  const Vec2 gap = glm::max(glm::min(start, end), -glm::max(start, end));
+  if (std::max(gap.x, gap.y) > reach_) return;
+  Add({.center = (start + end) / 2.0f, .axis = AxisAlong(end - start), .halfSize{glm::distance(start, end) / 2, 0}});
+}
+
+bool Walls::IsFree(Vec2 place) const { return DeepestPush(place).depth <= kSlack; }
+
+std::optional<Vec2> Walls::NearestFreePlace() const {
+  const auto suits = [this](Vec2 place) {
+    return glm::length(place) + radius_ <= reach_ && IsFree(place) && !CrossesWall({}, place);
+  };
+  if (const Vec2 pushed = PushedOut({}); suits(pushed)) return pushed;
+  // The body is wedged in, or the shortest way out of one wall leads through another.
+  for (int ring = 1; ring * kStride * radius_ < reach_; ++ring) {
+    for (int i = 0; i < kSearchDirections; ++i) {
+      const float angle = 2 * kPi * i / kSearchDirections;
+      const Vec2 place = Vec2(std::cos(angle), std::sin(angle)) * (ring * kStride * radius_);
+      if (suits(place)) return place;
+    }
+  }
+  return std::nullopt;
+}
+
+Vec2 Walls::Slide(Vec2 motion) const {
+  if (walls_.empty()) return motion;
+  const int strides = static_cast<int>(std::ceil(glm::length(motion) / (kStride * radius_)));
+  Vec2 place;
+  for (int i = 0; i < strides; ++i) {
+    const Vec2 wanted = place + motion / static_cast<float>(strides);
+    const Vec2 pushed = PushedOut(wanted);
+    if (IsFree(pushed) && !CrossesWall(place, pushed)) {
+      place = pushed;
+    } else if (!IsFree(place) && !CrossesWall(place, wanted)) {
+      place = wanted;  // A body that fits nowhere near may still squeeze along.
+    }
+  }
+  return place;
+}
+
+void Walls::Add(const Wall& wall) {
+  if (wall.PushOn({}, reach_).depth > 0) walls_.push_back(wall);
+}
+
+Walls::Push Walls::DeepestPush(Vec2 place) const {
+  Push deepest;
+  for (const Wall& wall : walls_) {
+    const Push push = wall.PushOn(place, radius_);
+    if (push.depth > deepest.depth) deepest = push;
+  }
+  return deepest;
+}
+
+Vec2 Walls::PushedOut(Vec2 place) const {
+  // Taking the deepest first means that a seam between two walls in line is never felt.
+  for (int i = 0; i < kMostPushes; ++i) {
+    const Push push = DeepestPush(place);
+    if (push.depth < kNegligible) break;
+    place += push.direction * push.depth;
+  }
+  return place;
+}
+
+bool Walls::CrossesWall(Vec2 from, Vec2 to) const {
+  return std::ranges::any_of(walls_, [from, to](const Wall& wall) { return wall.IsCrossed(from, to); });
+}
+
+Vec2 Walls::Wall::ToLocal(Vec2 place) const {
+  return {glm::dot(place - center, axis), glm::dot(place - center, Across(axis))};
+}
+
+Walls::Push Walls::Wall::PushOn(Vec2 place, float radius) const {
+  const Vec2 local = ToLocal(place);
+  const Vec2 beyond = glm::abs(local) - halfSize;
+  const Vec2 outside = glm::max(beyond, 0.0f);
+  float distance = glm::length(outside);
+  Vec2 away = beyond.x > beyond.y ? Vec2(1, 0) : Vec2(0, 1);
+  if (distance > kNegligible) {
+    away = outside / distance;
+  } else {
+    distance = std::max(beyond.x, beyond.y);
+  }
+  return {.depth = radius + rounding - distance,
+          .direction = axis * std::copysign(away.x, local.x) + Across(axis) * std::copysign(away.y, local.y)};
+}
+
+bool Walls::Wall::IsCrossed(Vec2 from, Vec2 to) const {
+  const Vec2 start = ToLocal(from);
+  if (glm::all(glm::lessThanEqual(glm::abs(start), halfSize))) return false;  // Leaving a wall is not crossing it.
+  const Vec2 way = ToLocal(to) - start;
+  // A little extra length closes the seam between one wall and the next.
+  const Vec2 extent = halfSize + Vec2(kSlack, 0);
+  float enter = 0;
+  float leave = 1;
+  for (int i = 0; i < 2; ++i) {
+    if (way[i] == 0) {
+      if (std::abs(start[i]) > extent[i]) return false;
+      continue;
+    }
+    const float near = std::copysign(extent[i], -way[i]);
+    enter = std::max(enter, (near - start[i]) / way[i]);
+    leave = std::min(leave, (-near - start[i]) / way[i]);
+  }
+  return enter <= leave;
+}
+
+}  // namespace engine

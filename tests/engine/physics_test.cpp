@@ -1,0 +1,268 @@
+#include <ctime>
+#include <random>
+
+#include <gmock/gmock.h>
+
+#include "engine/physics/box_collider.h"
+#include "engine/physics/character_controller.h"
+#include "engine/physics/walls.h"
+#include "support/test_app.h"
+
+namespace engine {
+namespace {
+
+using test::TestApp;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct Touches {
+  std::vector<std::string> lines;
+};
+
+/// Notes what enters and leaves, and may cut it down.
+class Feeler : public Component {
+ public:
+  static void Describe(Fields<Feeler>& fields) { fields("cuts", &Feeler::cuts); }
+
+  void OnTriggerEnter(Node& other) override {
+    Slot<Touches>().lines.push_back(GetNode().name + "+" + other.name);
+    if (cuts) other.SetActive(false);
+  }
+  void OnTriggerExit(Node& other) override { Slot<Touches>().lines.push_back(GetNode().name + "-" + other.name); }
+
+  bool cuts = false;
+};
+
+/// Everything stands on a barge far from the origin, as on a late island.
+class PhysicsTest : public testing::Test {
+ protected:
+  PhysicsTest() { Slot<ComponentTypes>().Add<Feeler>(); }
+
+  void Load(const std::string& nodes) {
+    app.LoadYaml("[{name: Barge, position: [1000, 0, 0], children: [" + nodes + "]}]");
+  }
+  static Node& At(const std::string& path) { return TestApp::At("Barge/" + path); }
+  static CharacterController& Body() { return At("Body").Require<CharacterController>(); }
+  static Vec2 Place() { return OnGround(At("Body").LocalPosition()); }
+  static void Put(Vec2 place) { At("Body").SetLocalPosition({place.x, 0, place.y}); }
+  std::vector<std::string> Step() {
+    app.Step();
+    return std::exchange(Slot<Touches>().lines, {});
+  }
+
+  TestApp app;
+};
+
+MATCHER_P2(IsNear, place, tolerance, fmt::format("is near {}, {}", place.x, place.y)) {
+  *result_listener << "at " << arg.x << ", " << arg.y;
+  return glm::distance(arg, place) <= tolerance;
+}
+
+constexpr const char* kBodyInZone = R"(
+  {name: Zone, BoxCollider: {trigger: true}, Feeler: {}},
+  {name: Other, position: [3, 0, 0], BoxCollider: {trigger: true}, Feeler: {}},
+  {name: Body, CharacterController: {radius: 0.1}})";
+
+TEST_F(PhysicsTest, BothSidesHearOnceAtTheStepAndExitsComeFirst) {
+  Load(kBodyInZone);
+  At("Body").Add<Feeler>();
+  EXPECT_THAT(Slot<Touches>().lines, IsEmpty());
+  EXPECT_THAT(Step(), ElementsAre("Zone+Body", "Body+Zone"));
+
+  for (int i = 0; i < 30; ++i) {
+    At(".").SetPosition(At(".").Position() + Vec3(0.9f, 0, 0));
+    ASSERT_THAT(Step(), IsEmpty());
+  }
+  Put({3, 0});
+  EXPECT_THAT(Step(), ElementsAre("Zone-Body", "Body-Zone", "Other+Body", "Body+Other"));
+  At("Other").SetLocalPosition({5, 0, 0});
+  EXPECT_THAT(Step(), ElementsAre("Other-Body", "Body-Other"));
+}
+
+TEST_F(PhysicsTest, LeavingTheWorldSendsNoExitAndComingBackIsAFreshEnter) {
+  Load(kBodyInZone);
+  Step();
+  for (const char* name : {"Zone", "Body"}) {
+    At(name).SetActive(false);
+    At(name).SetActive(true);
+    EXPECT_THAT(Step(), ElementsAre("Zone+Body")) << name;
+  }
+  At("Zone").Require<Collider>().SetEnabled(false);
+  EXPECT_THAT(Step(), IsEmpty());
+  At("Zone").Require<Collider>().SetEnabled(true);
+  EXPECT_THAT(Step(), ElementsAre("Zone+Body"));
+  DestroyNow(At("Body"));
+  EXPECT_THAT(Step(), IsEmpty());
+}
+
+TEST_F(PhysicsTest, ASwitchedOffControllerEntersNothingButStillLeaves) {
+  Load(kBodyInZone);
+  Step();
+  Body().SetEnabled(false);
+  Body().Move({5, 0, 0});
+  EXPECT_THAT(Step(), IsEmpty());
+  Body().SetEnabled(true);
+  EXPECT_THAT(Step(), IsEmpty());
+
+  Body().SetEnabled(false);
+  Put({3, 0});
+  EXPECT_THAT(Step(), ElementsAre("Zone-Body"));
+  Body().SetEnabled(true);
+  EXPECT_THAT(Step(), ElementsAre("Other+Body"));
+}
+
+TEST_F(PhysicsTest, TwoBladesCutAPlantOnceEachTimeItGrowsUnderThem) {
+  Load(R"({name: Plant, position: [0, 0, 1], SphereCollider: {radius: 0.03, trigger: true}},
+          {name: Field, position: [0, 0, 1], BoxCollider: {size: 0.1, center: [0, 0.07, 0], trigger: true}, Feeler: {}},
+          {name: Body, CharacterController: {radius: 0.1}, children: [
+            {name: A, position: [0, 0, 1], BoxCollider: {size: [1, 0.01, 1], trigger: true}, Feeler: {cuts: true}},
+            {name: B, position: [0, 0, 1], BoxCollider: {size: [1, 0.01, 1], trigger: true}, Feeler: {cuts: true}}]})");
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_THAT(Step(), ElementsAre("A+Plant"));
+    EXPECT_THAT(Step(), IsEmpty());
+    At("Plant").SetActive(true);
+  }
+}
+
+TEST_F(PhysicsTest, ShapesReachExactlyAsFarAsTheirNodesSay) {
+  Load(R"({name: Plant, SphereCollider: {radius: 0.02, trigger: true}, Feeler: {}},
+          {name: Body, position: [0, 0, -5], CharacterController: {}, children: [
+            {name: Box, active: false, position: [0, 0, 5], rotation: [0, 45, 0], scale: 2,
+             BoxCollider: {size: [0.1, 0.1, 0.4], center: [0, 0, 0.1], trigger: true}},
+            {name: Ball, active: false, position: [0, 0, 5], scale: [1, 3, 1],
+             SphereCollider: {radius: 0.1, trigger: true}},
+            {name: Disc, active: false, position: [0, 0, 5], scale: [-2, 1, 2],
+             CylinderCollider: {radius: 0.1, height: 0.04, trigger: true}}]})");
+  const Vec3 diagonal = Normalized(Vec3(1, 0, 1));
+  const std::tuple<std::string, Vec3, float> cases[] = {
+      {"Box", diagonal, 0.6f},  {"Box", -diagonal, 0.2f}, {"Box", kUp, 0.1f},
+      {"Ball", diagonal, 0.3f}, {"Disc", diagonal, 0.2f}, {"Disc", kUp, 0.02f},
+  };
+  for (const auto& [name, direction, reach] : cases) {
+    At("Body/" + name).SetActive(true);
+    At("Plant").SetLocalPosition(direction * (reach + 0.022f));
+    EXPECT_THAT(Step(), IsEmpty()) << name;
+    At("Plant").SetLocalPosition(direction * (reach + 0.018f));
+    EXPECT_THAT(Step(), ElementsAre("Plant+" + name));
+    At("Body/" + name).SetActive(false);
+  }
+}
+
+TEST_F(PhysicsTest, AnAddedBoxIsAWallUntilItIsMadeATrigger) {
+  Load("{name: Gate, position: [2, 0, 0], Feeler: {}}, {name: Body, CharacterController: {radius: 0.1}}");
+  auto& box = At("Gate").Add<BoxCollider>();
+  Body().Move({20, 0, 0});
+  EXPECT_THAT(Place(), IsNear(Vec2(1.4f, 0), 0.001f));
+  EXPECT_THAT(Step(), IsEmpty());
+  box.SetTrigger(true);
+  Body().Move({0.5f, 0, 0});
+  EXPECT_THAT(Step(), ElementsAre("Gate+Body"));
+}
+
+TEST_F(PhysicsTest, ABodySinksToTheGroundAndWalksOverFloorsAndUnderRoofs) {
+  Load(R"({name: Floor, position: [0, -0.5, 0], BoxCollider: {size: [9, 1, 9]}},
+          {name: Roof, position: [1, 2, 0], BoxCollider: {}},
+          {name: Body, position: [0, 0.3, 0], CharacterController: {radius: 0.1}, BoxCollider: {}})");
+  EXPECT_FALSE(Body().IsGrounded());
+  for (int i = 0; i < 2; ++i) Body().Move({1, -1, 0});
+  EXPECT_TRUE(Body().IsGrounded());
+  EXPECT_EQ(At("Body").LocalPosition(), Vec3(2, 0, 0));
+}
+
+TEST_F(PhysicsTest, ABodySlidesEvenlyOverSeamsAndRoundCorners) {
+  Load(R"({name: Rail, Fence: {points: [[-1, 0], [0.3, 0], [0.3, 0], [0.31, 0], [1, 0]]}},
+          {name: Hut, position: [1.5, 0, 0.5], BoxCollider: {}},
+          {name: Body, position: [0, 0, -0.1], CharacterController: {radius: 0.1}})");
+  const Vec3 motion(0.01f, 0, 0.02f);
+  while (Place().x < 1.98f) {
+    const Vec2 expected(Place().x + motion.x, -0.1f);
+    Body().Move(motion);
+    ASSERT_THAT(Place(), IsNear(expected, 0.0005f));
+  }
+  for (int i = 0; i < 30; ++i) Body().Move(motion);
+  EXPECT_GT(Place().y, 0.3f);
+}
+
+TEST_F(PhysicsTest, ARandomWalkNeverEscapesAConcaveFenceNorSticks) {
+  // A shore with a spike, a narrowing inlet and a rock. Every part of it can be seen from the origin.
+  const std::vector<Vec2> shore{{-2, -2},   {-0.1f, -2}, {0, -0.5f}, {0.1f, -2}, {2, -2},
+                                {1, -0.2f}, {4, 0},      {1, 0.2f},  {2, 2},     {-1, 1}};
+  Load("{name: Shore, Fence: {closed: true, points: " + ToJson(shore) + R"(}},
+       {name: Rock, position: [-1.3, 0, -0.2], CylinderCollider: {radius: 0.3}},
+       {name: Body, CharacterController: {radius: 0.12}})");
+  const auto depthInside = [&shore](Vec2 place) {
+    bool inside = false;
+    float nearest = glm::distance(place, Vec2(-1.3f, -0.2f)) - 0.3f;
+    for (size_t i = 0; i < shore.size(); ++i) {
+      const Vec2 a = shore[i];
+      const Vec2 side = shore[(i + 1) % shore.size()] - a;
+      if ((a.y > place.y) != (a.y + side.y > place.y)) inside ^= place.x < a.x + side.x * (place.y - a.y) / side.y;
+      nearest = std::min(nearest, glm::distance(place, a + side * Clamp01(dot(place - a, side) / dot(side, side))));
+    }
+    return inside ? nearest : -nearest;
+  };
+
+  std::mt19937 random(7);
+  std::uniform_real_distribution<float> unit;
+  for (int leg = 0; leg < 600; ++leg) {
+    const float speed = leg % 10 == 0 ? 3 : 0.1f * unit(random);
+    const Vec3 motion = AngleAxis(360 * unit(random), kUp) * kForward * speed;
+    const Vec2 start = Place();
+    for (int i = 0; i < 40; ++i) {
+      const Vec2 before = Place();
+      Body().Move(motion);
+      ASSERT_GT(depthInside(Place()), 0.118f) << leg;
+      ASSERT_LE(glm::distance(Place(), before), speed * 1.05f + 0.002f) << leg;
+    }
+    if (glm::distance(start, Place()) < 0.5f) continue;
+    const Vec2 end = Place();
+    for (const float turn : {0.0f, 60.0f, -120.0f}) Body().Move(AngleAxis(turn, kUp) * -Normalized(motion) * 0.05f);
+    ASSERT_GT(glm::distance(Place(), end), 0.005f) << leg;
+  }
+}
+
+TEST_F(PhysicsTest, ALargeBodyPutIntoAWallComesOutOnItsOwnSide) {
+  Load(R"({name: Shore, Fence: {closed: true, points: [[0, 0], [6, 0], [6, 3]]}},
+          {name: Hut, position: [4.5, 0, 0.3], BoxCollider: {size: [1, 1, 0.6]}},
+          {name: Body, active: false, CharacterController: {radius: 0.4}})");
+  const std::tuple<const char*, Vec2, Vec2, float> cases[] = {
+      {"by the shore", {3, 0.01f}, {3, 0.4f}, 0.002f},
+      {"beyond the shore", {3, -0.01f}, {3, -0.4f}, 0.002f},
+      {"in a narrow corner", {0.4f, 0.1f}, {1.7f, 0.4f}, 0.3f},
+      {"in a hut that stands on the shore", {4.2f, 0.1f}, {3.6f, 0.45f}, 0.2f},
+  };
+  for (const auto& [what, from, to, tolerance] : cases) {
+    Put(from);
+    At("Body").SetActive(true);
+    Step();
+    EXPECT_THAT(Place(), IsNear(to, tolerance)) << what;
+  }
+}
+
+TEST_F(PhysicsTest, StandingPlantsCostNothing) {
+  Load(R"({name: Plant, active: false, SphereCollider: {radius: 0.03, trigger: true}},
+          {name: Shore, Fence: {closed: true, points: [[-1, -1], [20, -1], [20, 20], [-1, 20]]}},
+          {name: Body, position: [6, 0, -0.5], CharacterController: {radius: 0.1}, children: [
+            {name: Blade, CylinderCollider: {radius: 0.2, trigger: true}}]})");
+  const auto timeOfSteps = [this] {
+    app.Step();
+    const std::clock_t start = std::clock();
+    for (int i = 0; i < 5000; ++i) {
+      Body().Move({i % 2 == 0 ? 0.01f : -0.01f, 0, 0});
+      app.Step();
+    }
+    return std::clock() - start;
+  };
+  const std::clock_t bare = timeOfSteps();
+  for (int row = 0; row < 140; ++row) {
+    for (int column = 0; column < 140; ++column) {
+      Node& plant = Instantiate(At("Plant"), &At("."));
+      plant.SetLocalPosition(Vec3(column, 0, row) * 0.12f);
+      plant.SetActive(true);
+    }
+  }
+  EXPECT_LT(timeOfSteps(), 5 * bare);
+}
+
+}  // namespace
+}  // namespace engine
