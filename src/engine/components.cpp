@@ -6,6 +6,10 @@
 #include "engine/physics/fence.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/contact_shadow.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/sea.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/render/virtual_camera.h"
 #include "engine/scene/component.h"
 
@@ -14,6 +18,7 @@ namespace engine {
 void RegisterEngineComponents(ComponentTypes& types) {
   types.Add<BoxCollider, SphereCollider, CylinderCollider, Fence, CharacterController>();
   types.Add<Camera, VirtualCamera>();
+  types.Add<MeshRenderer, SpriteRenderer, ContactShadow, Sea>();
 }
 
 }  // namespace engine

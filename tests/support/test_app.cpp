@@ -5,6 +5,7 @@
 
 #include "core/game.h"
 #include "engine/ui/pointer.h"
+#include "support/offscreen.h"
 
 namespace test {
 
@@ -49,6 +50,13 @@ void TestApp::Release() {
 void TestApp::Tap(engine::Vec2 position) {
   Press(position);
   Release();
+}
+
+engine::DrawCounts TestApp::Draw() { return Offscreen::Shared().Draw(host.screen.size); }
+
+engine::Bitmap TestApp::Picture() {
+  Draw();
+  return engine::Renderer::ReadPixels();
 }
 
 void TestApp::WriteAsset(const std::string& fileName, const std::string& content) {

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "engine/app.h"
+#include "engine/assets/bitmap.h"
+#include "engine/render/draw_counts.h"
 #include "engine/scene/prefab.h"
 #include "support/test_host.h"
 
@@ -41,6 +43,11 @@ class TestApp {
   void MoveTo(engine::Vec2 position);
   void Release();
   void Tap(engine::Vec2 position);
+
+  /// Draws a frame without a display and waits until it is done. Nothing is drawn unless a test asks.
+  engine::DrawCounts Draw();
+  /// Draws a frame and returns it.
+  engine::Bitmap Picture();
 
   /// Adds an asset for this test, or puts one in the place of a real one. It stays through restarts.
   void WriteAsset(const std::string& fileName, const std::string& content);

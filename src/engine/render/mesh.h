@@ -23,6 +23,9 @@ struct Mesh {
   static constexpr std::array kSuffixes{".model.yaml"};
   static Mesh Load(const AssetFile& file);
 
+  /// A white, tinted square of side 1 around the origin, facing up.
+  static const Asset<Mesh>& Square();
+
   int TriangleCount() const { return static_cast<int>(vertices.size() / 3); }
   /// Sets `bounds` from the vertices.
   void FitBounds();

@@ -1,18 +1,16 @@
 #pragma once
 
-#include "engine/render/material.h"
-#include "engine/render/mesh.h"
-#include "engine/scene/component.h"
+#include "engine/render/mesh_source.h"
 
 namespace engine {
 
 /// Shows a mesh at its node. Without a mesh it is an invisible box of `size` around `center`, for measuring layouts.
-class MeshRenderer : public Component {
+class MeshRenderer : public MeshSource {
  public:
   static void Describe(Fields<MeshRenderer>& fields);
 
   const Asset<Mesh>& GetMesh() const { return mesh_; }
-  void SetMesh(Asset<Mesh> mesh) { mesh_ = std::move(mesh); }
+  void SetMesh(Asset<Mesh> mesh);
   /// Shared with all who use it. Null stands for a plain, lit, white one.
   const Asset<Material>& GetMaterial() const { return material_; }
   void SetMaterial(Asset<Material> material) { material_ = std::move(material); }
@@ -25,7 +23,12 @@ class MeshRenderer : public Component {
   /// In world space, and current also while hidden.
   engine::Bounds Bounds() const;
 
+  void Submit(MeshSink& sink) const override;
+
  private:
+  std::optional<engine::Bounds> Extent() const override { return LocalBounds(); }
+  engine::Bounds LocalBounds() const;
+
   Asset<Mesh> mesh_;
   Asset<Material> material_;
   bool visible_ = true;

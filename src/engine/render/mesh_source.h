@@ -1,12 +1,14 @@
 #pragma once
 
-#include <vector>
+#include <optional>
 
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/scene/component.h"
 
 namespace engine {
+
+class Frustum;
 
 /// Takes the meshes of one frame.
 class MeshSink {
@@ -26,12 +28,24 @@ class MeshSource : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
+  void OnMoved() override;
 
-  /// Every live source, in no particular order.
-  static const std::vector<MeshSource*>& All();
+  /// Asks every live source that may be in view.
+  static void SubmitAll(const Frustum& view, MeshSink& sink);
+
+ protected:
+  /// The box, in the node's space, that all it submits stays in. A source that has one and stands still out of view is
+  /// not even looked at. Call `ForgetPlace` when the box changes.
+  virtual std::optional<Bounds> Extent() const { return std::nullopt; }
+  void ForgetPlace();
 
  private:
-  size_t place_ = 0;
+  void SettleIfStill();
+
+  /// Where it is in the list of live sources.
+  std::optional<size_t> index_;
+  Vec3 lastPosition_;
+  int framesToSettle_ = 0;
 };
 
 }  // namespace engine

@@ -4,11 +4,21 @@
 
 #include "engine/base/host.h"
 #include "engine/render/camera.h"
-#include "engine/render/gl.h"
+#include "engine/render/frame_capture.h"
+#include "engine/render/smooth_target.h"
+#include "engine/render/world_pass.h"
 
 namespace engine {
+namespace {
 
-struct Renderer::Passes {};
+glm::ivec2 ScreenSize() { return glm::max(glm::ivec2(CurrentHost().screen.size), 1); }
+
+}  // namespace
+
+struct Renderer::Passes {
+  SmoothTarget target;
+  WorldPass world;
+};
 
 Renderer::Renderer() : passes_(std::make_unique<Passes>()) {}
 
@@ -16,12 +26,27 @@ Renderer::~Renderer() = default;
 
 void Renderer::Draw() {
   counts_ = {};
-  const glm::ivec2 size = CurrentHost().screen.size;
-  const Camera* camera = Camera::Main();
-  const Color background = camera != nullptr ? camera->background : kBlack;
+  const glm::ivec2 size = ScreenSize();
   glViewport(0, 0, size.x, size.y);
-  glClearColor(background.r, background.g, background.b, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
+  if (const Camera* camera = Camera::Main()) {
+    passes_->target.Begin(size, camera->background);
+    passes_->world.Draw(*camera, counts_);
+    passes_->target.End();
+  } else {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+
+  for (const auto& capture : std::exchange(Slot<FrameCaptures>().waiting, {})) capture.Finish(ReadPixels());
+}
+
+Bitmap Renderer::ReadPixels() {
+  const glm::ivec2 size = ScreenSize();
+  Bitmap picture(size.x, size.y);
+  glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.Pixels().data());
+  picture.FlipRows();
+  for (Pixel& pixel : picture.Pixels()) pixel.a = UINT8_MAX;
+  return picture;
 }
 
 void KeepFreedMemory() {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/assets/bitmap.h"
 #include "engine/render/draw_counts.h"
 
 namespace engine {
@@ -16,6 +17,8 @@ class Renderer {
 
   /// Draws a frame of the size of the host's screen into the framebuffer that is bound.
   void Draw();
+  /// What `Draw` has just drawn.
+  static Bitmap ReadPixels();
   /// Those of the last frame.
   const DrawCounts& Counts() const { return counts_; }
 

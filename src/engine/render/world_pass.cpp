@@ -1,0 +1,88 @@
+#include "engine/render/world_pass.h"
+
+#include <cmath>
+
+#include "engine/render/camera.h"
+#include "engine/render/world_shaders.h"
+#include "engine/scene/node.h"
+
+namespace engine {
+namespace {
+
+/// The longer side of a drawing that is shown in the world, in pixels.
+constexpr float kDrawingSize = 256;
+
+void Switch(GLenum feature, bool on) { on ? glEnable(feature) : glDisable(feature); }
+
+/// Colour is weighted by alpha, so that the smaller copies get no dark fringes.
+gl::Texture MakeTexture(const Sprite& sprite) {
+  Bitmap bitmap = sprite.Rasterize(kDrawingSize / std::max(sprite.size.x, sprite.size.y));
+  for (Pixel& pixel : bitmap.Pixels()) {
+    for (uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = *channel * pixel.a / UINT8_MAX;
+  }
+  gl::Texture texture(bitmap.Width(), bitmap.Height(), bitmap.Pixels().data());
+  glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+  return texture;
+}
+
+float StripeShift(const Surface& surface) {
+  return static_cast<float>(
+      std::fmod(surface.scrollSpeed * GameTime() + surface.textureOffset.x + surface.textureOffset.y, 1));
+}
+
+}  // namespace
+
+WorldPass::WorldPass() {
+  for (const Shading shading : ValuesOf<Shading>()) programs_[shading] = CompileShading(shading);
+}
+
+void WorldPass::Draw(const Camera& camera, DrawCounts& counts) {
+  const Vec3 eye = camera.GetNode().Position();
+  const Mat4 viewProjection = camera.RelativeViewProjection();
+  for (const auto& [shading, program] : programs_) {
+    program->Use();
+    program->Set("viewProjection", viewProjection);
+    program->Set("patternOrigin", glm::mod(Vec2(eye.x, eye.z), kPatternLength));
+    program->Set("time", static_cast<float>(std::fmod(GameTime(), kPatternSeconds)));
+  }
+
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  for (const Batch* batch : list_.Gather(Frustum(eye, viewProjection))) {
+    Prepare(*batch);
+    meshes_.try_emplace(batch->mesh, *batch->mesh).first->second.Draw(batch->instances);
+    counts.AddCall(batch->mesh->TriangleCount() * static_cast<int>(batch->instances.size()));
+  }
+  for (const GLenum feature : {GL_DEPTH_TEST, GL_CULL_FACE, GL_BLEND}) glDisable(feature);
+  glDepthMask(GL_TRUE);
+  glBindVertexArray(0);
+
+  const auto isUnused = [](const auto& entry) { return entry.first.use_count() == 1; };
+  std::erase_if(meshes_, isUnused);
+  std::erase_if(textures_, isUnused);
+}
+
+void WorldPass::Prepare(const Batch& batch) {
+  const Surface& surface = batch.surface;
+  Switch(GL_BLEND, batch.blended);
+  Switch(GL_CULL_FACE, !surface.twoSided);
+  glDepthMask(batch.blended ? GL_FALSE : GL_TRUE);
+  glFrontFace(batch.mirrored ? GL_CCW : GL_CW);
+
+  const gl::Program& program = *programs_.at(surface.shading);
+  program.Use();
+  program.Set("twoSided", surface.twoSided ? 1.0f : 0.0f);
+  program.Set("accent", Vec3(surface.accent.ToVec4()));
+  program.Set("stripes", Vec2(1 / surface.stripeLength, StripeShift(surface)));
+  if (surface.picture) TextureOf(*surface.picture).Bind();
+}
+
+const gl::Texture& WorldPass::TextureOf(const Sprite& sprite) {
+  const auto found = textures_.find(sprite.artwork);
+  return found != textures_.end() ? found->second
+                                  : textures_.emplace(sprite.artwork, MakeTexture(sprite)).first->second;
+}
+
+}  // namespace engine
