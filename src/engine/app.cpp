@@ -1,5 +1,6 @@
 #include "engine/app.h"
 
+#include "engine/animation/clip_player.h"
 #include "engine/animation/tweens.h"
 #include "engine/base/task.h"
 #include "engine/components.h"
@@ -30,6 +31,7 @@ void App::Step() {
   Slot<Scheduler>().Step();
   Slot<RepeatedCalls>().Step();
 
+  Slot<ClipPlayers>().Step();
   Slot<Tweens>().Step();
   scene.LateStepComponents();
   Slot<VirtualCameraMixer>().Step();

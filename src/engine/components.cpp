@@ -1,5 +1,7 @@
 #include "engine/components.h"
 
+#include "engine/animation/animator.h"
+#include "engine/animation/timeline.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/cylinder_collider.h"
@@ -8,6 +10,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/contact_shadow.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_emitter.h"
 #include "engine/render/sea.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/virtual_camera.h"
@@ -17,6 +20,7 @@ namespace engine {
 
 void RegisterEngineComponents(ComponentTypes& types) {
   types.Add<BoxCollider, SphereCollider, CylinderCollider, Fence, CharacterController>();
+  types.Add<Animator, Timeline, ParticleEmitter>();
   types.Add<Camera, VirtualCamera>();
   types.Add<MeshRenderer, SpriteRenderer, ContactShadow, Sea>();
 }
