@@ -8,6 +8,7 @@
 #include "engine/render/virtual_camera_mixer.h"
 #include "engine/scene/repeated_calls.h"
 #include "engine/scene/scene.h"
+#include "engine/storage/save_store.h"
 #include "engine/ui/pointer.h"
 
 namespace engine {
@@ -17,6 +18,7 @@ App::App(Host& host) : slots_(host) { RegisterEngineComponents(Slot<ComponentTyp
 App::~App() {
   Slot<Scene>().Clear();
   Slot<Scheduler>().StopAll();
+  Slot<SaveStore>().Wait();
 }
 
 void App::Step() {
@@ -27,6 +29,7 @@ void App::Step() {
 
   scene.StartComponents();
   Slot<Deliveries>().Step();
+  Slot<SaveStore>().Step();
   scene.StepComponents();
   Slot<Scheduler>().Step();
   Slot<RepeatedCalls>().Step();
@@ -42,8 +45,12 @@ void App::Step() {
 void App::SetBackground(bool inBackground) {
   if (std::exchange(inBackground_, inBackground) == inBackground) return;
   Slot<Scene>().Broadcast([inBackground](Component& component) { component.OnBackground(inBackground); });
+  if (inBackground) Slot<SaveStore>().Wait();
 }
 
-void App::Quit() { Slot<Scene>().Broadcast(&Component::OnQuit); }
+void App::Quit() {
+  Slot<Scene>().Broadcast(&Component::OnQuit);
+  Slot<SaveStore>().Wait();
+}
 
 }  // namespace engine

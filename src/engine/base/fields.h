@@ -78,6 +78,7 @@ class FieldTable {
     void (*write)(JsonWriter&, const void* value);
     void (*assign)(const void* from, void* to);
     void (*relink)(void* value, const CloneMap&);
+    bool (*sharesData)();
     bool isInteger;
     bool isList;
   };
@@ -117,6 +118,26 @@ class FieldTable {
 template <class T>
 const FieldTable& FieldsOf();
 
+/// Whether a copy of a `T` would share something with the original, through a smart pointer at any depth.
+template <class T>
+bool SharesData() {
+  if constexpr (requires { &T::Describe; }) {
+    for (const FieldTable::Field& field : FieldsOf<T>().All()) {
+      if (field.type->sharesData()) return true;
+    }
+    return false;
+  } else if constexpr (requires { typename T::second_type; }) {
+    return SharesData<typename T::second_type>();
+  } else if constexpr (requires { typename T::value_type; }) {
+    return SharesData<typename T::value_type>();
+  } else {
+    return requires { typename T::element_type; };
+  }
+}
+
+template <class T>
+inline constexpr bool kIsList = requires(T list) { list.emplace_back(); };
+
 /// What a type's `Describe` fills in.
 template <class T>
 class Fields : public FieldTable {
@@ -129,36 +150,34 @@ class Fields : public FieldTable {
         .write = [](JsonWriter& json, const void* value) { WriteValue(json, *static_cast<const Value*>(value)); },
         .assign = [](const void* from, void* to) { *static_cast<Value*>(to) = *static_cast<const Value*>(from); },
         .relink = [](void* value, const CloneMap& clones) { RelinkValue(*static_cast<Value*>(value), clones); },
+        .sharesData = SharesData<Value>,
         .isInteger = std::is_integral_v<Value> && !std::is_same_v<Value, bool>,
-        .isList = requires(Value list){list.emplace_back();
+        .isList = kIsList<Value>,
+    };
+    fields_.push_back({name, &kType, [member](void* record) -> void* { return &(static_cast<T*>(record)->*member); }});
+    return *this;
   }
-  ,
+
+  /// Lets buttons, animations and native messages call a method by name. It takes one text or nothing.
+  template <class Function>
+  Fields& Method(std::string_view name, Function method) {
+    methods_.push_back({name, [method](void* record, [[maybe_unused]] const std::string& argument) {
+                          if constexpr (std::is_invocable_v<Function, T*>) {
+                            std::invoke(method, static_cast<T*>(record));
+                          } else {
+                            std::invoke(method, static_cast<T*>(record), argument);
+                          }
+                        }});
+    return *this;
+  }
+
+  /// Takes over the fields and methods of a base class.
+  template <class Base>
+  Fields& Inherit() {
+    AddAll(FieldsOf<Base>(), [](void* record) -> void* { return static_cast<Base*>(static_cast<T*>(record)); });
+    return *this;
+  }
 };
-fields_.push_back({name, &kType, [member](void* record) -> void* { return &(static_cast<T*>(record)->*member); }});
-return *this;
-}  // namespace engine
-
-/// Lets buttons, animations and native messages call a method by name. It takes one text or nothing.
-template <class Function>
-Fields& Method(std::string_view name, Function method) {
-  methods_.push_back({name, [method](void* record, [[maybe_unused]] const std::string& argument) {
-                        if constexpr (std::is_invocable_v<Function, T*>) {
-                          std::invoke(method, static_cast<T*>(record));
-                        } else {
-                          std::invoke(method, static_cast<T*>(record), argument);
-                        }
-                      }});
-  return *this;
-}
-
-/// Takes over the fields and methods of a base class.
-template <class Base>
-Fields& Inherit() {
-  AddAll(FieldsOf<Base>(), [](void* record) -> void* { return static_cast<Base*>(static_cast<T*>(record)); });
-  return *this;
-}
-}
-;
 
 template <class T>
 concept Described = requires { &T::Describe; };

@@ -11,6 +11,7 @@
 namespace engine {
 
 class AudioOutput;
+class Disk;
 class JavaRuntime;
 enum class LogLevel;
 
@@ -43,6 +44,8 @@ class Host {
   /// Null where there is nothing to play sound on.
   AudioOutput* audio = nullptr;
   JavaRuntime* java = nullptr;
+  /// What saves go through; null for the system's own files.
+  Disk* disk = nullptr;
 };
 
 /// The host of the running `App`.

@@ -20,6 +20,8 @@ class StoredValue {
 
   template <class T>
   static StoredValue Of(T value) {
+    static const bool kShared = SharesData<T>();
+    if (kShared) throw std::logic_error("The game could change a shared value while it is saved; save a plain copy.");
     auto typed = std::make_shared<const T>(std::move(value));
     return StoredValue(typeid(T), typed, [typed](JsonWriter& json) { WriteValue(json, *typed); });
   }

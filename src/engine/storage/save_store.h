@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/storage/save_file.h"
+
+namespace engine {
+
+/// The save files of the running `App`; a slot. They are read once and written by a thread of their own.
+class SaveStore {
+ public:
+  SaveStore();
+  ~SaveStore();
+
+  /// The same file for the same name, as long as the `App` runs. A missing one is empty until it is synced.
+  SaveFile& Open(std::string_view name);
+  /// The form in which the files that are opened from now on are written. Either form can always be read.
+  void SetDefaultCompression(Compression compression) { defaultCompression_ = compression; }
+
+  /// Makes one all-or-nothing commit of every sync and deletion inside `syncs`. If that throws, none is written.
+  void Commit(const std::function<void()>& syncs);
+
+  /// Logs the saves that have failed.
+  void Step();
+  /// Returns when everything that has been synced is on the disk, or has been logged as failed.
+  void Wait();
+
+ private:
+  friend class SaveFile;
+  struct Backend;
+
+  void Submit(const std::string& name, SaveSnapshot snapshot);
+
+  /// Made when the first file is opened.
+  std::unique_ptr<Backend> backend_;
+  std::map<std::string, SaveFile, std::less<>> files_;
+  /// The snapshots of the commit under way.
+  std::optional<SaveSnapshots> group_;
+  Compression defaultCompression_ = Compression::None;
+};
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <condition_variable>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/storage/stored_value.h"
+
+namespace engine {
+
+class SaveFolder;
+
+/// The thread that commits snapshots. Whatever piles up while the disk is busy, or could not be written, joins the
+/// next commit, the newest snapshot of each file winning.
+class SaveWriter {
+ public:
+  explicit SaveWriter(SaveFolder& folder);
+  /// Finishes what has been submitted.
+  ~SaveWriter();
+
+  void Submit(SaveSnapshots snapshots);
+  /// Returns when the thread is idle. The folder is then the caller's until the next `Submit`.
+  void Wait();
+  /// Why commits have failed since the last call.
+  std::vector<std::string> TakeFailures();
+
+ private:
+  void Run();
+
+  SaveFolder& folder_;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  SaveSnapshots waiting_;
+  std::vector<std::string> failures_;
+  bool requested_ = false;
+  bool writing_ = false;
+  bool stopping_ = false;
+  std::thread thread_;
+};
+
+}  // namespace engine
