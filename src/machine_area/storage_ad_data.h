@@ -12,6 +12,7 @@ struct BaseAdSpotData {
   static constexpr int64_t kNeverShown = std::numeric_limits<int64_t>::max();
 
   static void Describe(engine::Fields<BaseAdSpotData>& fields);
+  bool operator==(const BaseAdSpotData&) const = default;
 
   int64_t ShowCountDown() const;
   int64_t EffectiveCountDown() const;
@@ -31,6 +32,7 @@ struct BaseAdSpotData {
 /// The saved windows of the production speed-up button.
 struct StorageAdData {
   static void Describe(engine::Fields<StorageAdData>& fields);
+  bool operator==(const StorageAdData&) const = default;
 
   BaseAdSpotData MenuSpeedUpAdData;
 };

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/economy/booster_type.h"
+#include "core/framework/booster_type.h"
 #include "core/framework/big_number.h"
 #include "engine/storage/save_file.h"
 
