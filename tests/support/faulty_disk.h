@@ -1,0 +1,40 @@
+#pragma once
+
+#include <chrono>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "engine/storage/disk.h"
+
+namespace test {
+
+/// The real disk, until it is told to be slow or to fail. Change and read it only while no save is being written.
+class FaultyDisk : public engine::Disk {
+ public:
+  static constexpr int kForever = std::numeric_limits<int>::max();
+
+  /// Lets `after` more changes through and fails the `times` that follow; if the first is a write, it is torn.
+  /// Failing for ever leaves on the disk what a kill at that point would.
+  void Fail(int after = 0, int times = kForever);
+  void Heal() { Fail(0, 0); }
+
+  void Write(const Path& file, std::string_view bytes) override;
+  void Rename(const Path& from, const Path& to) override;
+  void Remove(const Path& file) override;
+  void FlushFolder(const Path& folder) override;
+
+  /// Every change that was tried, such as "write NAME.next".
+  std::vector<std::string> changes;
+  int failures = 0;
+  std::chrono::milliseconds flushTime{};
+
+ private:
+  bool FailsNow(std::string change);
+  void Check(std::string change);
+
+  int untilFailure_ = 0;
+  int failuresLeft_ = 0;
+};
+
+}  // namespace test
