@@ -142,10 +142,11 @@ void ArchiveSystem::SetAdsRemoved(bool value) {
   Save(Key::AdsRemoved, value);
   if (!value) return;
   CustomEventManager::DispatchEvent(Events::OnAdsRemoved);
-  AdsSystem::ToggleBanner(0, AdLogs::banner_remove_ads);
 }
 
-void ArchiveSystem::SetDrugDealerPack(bool value) { SaveAndRaise(Key::DrugDealerPack, value, Events::OnDrugDealerPackObtained); }
+void ArchiveSystem::SetDrugDealerPack(bool value) {
+  SaveAndRaise(Key::DrugDealerPack, value, Events::OnDrugDealerPackObtained);
+}
 
 void ArchiveSystem::SetStarterPack(bool value) { SaveAndRaise(Key::StarterPack, value, Events::OnStarterPackObtained); }
 
@@ -171,12 +172,14 @@ void ArchiveSystem::SetSaleWeedAmount(std::string_view weedString, int amount) {
 
   const StuAlbumUnlockConfig& album = WeedColorConfig::weedAlbumUnlockConfig.at(std::string(weedString));
   if (amount >= 1 && before == 0) CustomEventManager::DispatchEvent(Events::OnObtainAlbum, album.unlockWhenSale);
-  if (total >= album.saleAmountConfig) CustomEventManager::DispatchEvent(Events::OnObtainAlbum, album.unlockWhenSaleEnough);
+  if (total >= album.saleAmountConfig)
+    CustomEventManager::DispatchEvent(Events::OnObtainAlbum, album.unlockWhenSaleEnough);
 }
 
 int ArchiveSystem::WeedTotalSaleAmount() {
   int total = 0;
-  for (const auto& [color, level] : WeedColorConfig::weedLevelConfig) total = SaturatingAdd(total, GetSaleWeedAmount(color));
+  for (const auto& [color, level] : WeedColorConfig::weedLevelConfig)
+    total = SaturatingAdd(total, GetSaleWeedAmount(color));
   return total;
 }
 

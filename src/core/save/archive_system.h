@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/framework/booster_type.h"
 #include "core/framework/big_number.h"
+#include "core/framework/booster_type.h"
 #include "engine/storage/save_file.h"
 
 namespace game {

@@ -20,9 +20,16 @@ using engine::Slot;
 using Key = PlayerData::Key;
 
 // By attribute index.
-constexpr std::array kLevelKeys{Key::PowerLevel, Key::SpeedLevel, Key::FanSizeLevel, Key::FanSpeedLevel,
-                                Key::BackpackCapacityLevel, Key::TruckSpeedLevel, Key::TruckCapacityLevel, Key::TruckFansizeLevel};
-constexpr std::array kGateKeys{Key::IsPowerUitimate, Key::IsSpeedUitimate, Key::IsFanSizeUitimate, Key::IsFanSpeedUitimate};
+constexpr std::array kLevelKeys{Key::PowerLevel,
+                                Key::SpeedLevel,
+                                Key::FanSizeLevel,
+                                Key::FanSpeedLevel,
+                                Key::BackpackCapacityLevel,
+                                Key::TruckSpeedLevel,
+                                Key::TruckCapacityLevel,
+                                Key::TruckFansizeLevel};
+constexpr std::array kGateKeys{Key::IsPowerUitimate, Key::IsSpeedUitimate, Key::IsFanSizeUitimate,
+                               Key::IsFanSpeedUitimate};
 constexpr int kPowerAttribute = 0;
 constexpr int kFanSizeAttribute = 2;
 constexpr int kLevelsPerGate = 10;
@@ -46,7 +53,8 @@ bool Covers(std::span<const Key> keys, int index) { return index >= 0 && index <
 void Repair(SaveFile& file) {
   constexpr int kNone = PlayerData::kNone;
   constexpr int kLastVehicle = PlayerData::StartCapacityArr.size() - 1;
-  for (const Key key : {Key::TruckIndex, Key::TruckTempIndex}) RepairChoice(file, NameOf(key), kNone, kLastVehicle, kNone);
+  for (const Key key : {Key::TruckIndex, Key::TruckTempIndex})
+    RepairChoice(file, NameOf(key), kNone, kLastVehicle, kNone);
   for (const Key key : {Key::SkinIndex, Key::TrySkinIndex, Key::SkinTempIndex, Key::CurrentSkinTryIndex}) {
     RepairChoice(file, NameOf(key), kNone, SaveLimits::kSkinIndex, kNone);
   }
@@ -84,12 +92,13 @@ SaveFile& PlayerData::MachienAreaStorage() { return Opened(Slot<ProfileState>().
 
 MachineAreaData& PlayerData::MachineAreaData() { return Slot<ProfileState>().machineAreaData; }
 
-int PlayerData::GetUpgradeItemByIndex(int index) { return Covers(kLevelKeys, index) ? Load<int>(kLevelKeys[index]) : 0; }
+int PlayerData::GetUpgradeItemByIndex(int index) {
+  return Covers(kLevelKeys, index) ? Load<int>(kLevelKeys[index]) : 0;
+}
 
 void PlayerData::SetUpgradeItemByIndex(int index, int count) {
   if (Covers(kLevelKeys, index)) Save(kLevelKeys[index], count);
   if (count % kLevelsPerGate == 0) SetUitimateItemByIndex(index, true);
-  VeskEventManager::Instance().LogEventUpgrade(index, count);
   CustomEventManager::DispatchEvent(CustomEventNames::UpgradeAttribute, {index, count});
   CustomEventManager::DispatchEvent(CustomEventNames::FirstCostMonay);
 }
@@ -106,7 +115,8 @@ void PlayerData::SetUitimateItemByIndex(int index, bool isUitimate) {
 
 int PlayerData::CurrentCapacity() {
   const int vehicle = std::max(TruckIndex(), 0);
-  return StartCapacityArr.at(vehicle) + kCapacityPerLevel * (vehicle == 0 ? BackpackCapacityLevel() : TruckCapacityLevel());
+  return StartCapacityArr.at(vehicle) +
+         kCapacityPerLevel * (vehicle == 0 ? BackpackCapacityLevel() : TruckCapacityLevel());
 }
 
 float PlayerData::CurrentMoveBaseSpeed() { return StartMoveSpeedArr.at(std::max(TruckIndex(), 0)); }
@@ -157,9 +167,6 @@ void PlayerData::SetLicenseHadReward(bool value) {
   CustomEventManager::DispatchEvent(CustomEventNames::OnLicenseUpdate);
 }
 
-void PlayerData::SetFirstInGame(bool value) {
-  Save(Key::FirstInGame, value);
-  if (value) PelloraAppInteraction::GameLogEvent(fmt::format("{0}{1}", CustomLogs::custom_level, 1));
-}
+void PlayerData::SetFirstInGame(bool value) { Save(Key::FirstInGame, value); }
 
 }  // namespace game

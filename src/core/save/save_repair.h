@@ -58,7 +58,8 @@ inline void RepairChoice(engine::SaveFile& file, std::string_view key, int lowes
 
 /// Does what `RepairRange` does for each number of a saved map.
 template <class Map>
-void RepairEach(engine::SaveFile& file, std::string_view key, int lowest, int highest = std::numeric_limits<int>::max()) {
+void RepairEach(engine::SaveFile& file, std::string_view key, int lowest,
+                int highest = std::numeric_limits<int>::max()) {
   RepairValue<Map>(file, key, [=](Map& map) {
     for (auto& entry : map) entry.second = std::clamp(entry.second, lowest, highest);
   });
