@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/base/host.h"
+
+namespace desktop {
+
+/// The real machine: its clock, its language, its folders and standard error.
+class DesktopHost : public engine::Host {
+ public:
+  /// Throws if the assets are not where they belong.
+  explicit DesktopHost(const std::filesystem::path& saves);
+
+  engine::DateTime UtcNow() const override;
+  engine::Duration UtcOffset(engine::DateTime utc) const override;
+  void WriteLog(engine::LogLevel level, std::string_view text) override;
+  void OpenAddress(const std::string& address) override;
+};
+
+}  // namespace desktop
