@@ -1,6 +1,7 @@
 #include "engine/render/particle_emitter.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/scene/node.h"
 
@@ -12,7 +13,15 @@ constexpr float kLongestStride = 1;
 
 /// Effects have a stream of their own, so that adding one never changes the course of a game.
 struct EffectRandom {
+  /// Headings are a golden angle apart, since those drawn by chance clump and leave holes in a ring.
+  float NextHeading() {
+    constexpr float kGoldenAngle = 2.39996323f;
+    heading = std::fmod(heading + kGoldenAngle, 2 * kPi);
+    return heading;
+  }
+
   Random stream{1};
+  float heading = 0;
 };
 
 float AgeOf(const Particle& particle, double now) { return static_cast<float>(now - particle.birth); }
@@ -83,10 +92,11 @@ void ParticleEmitter::EmitAlong(float& owed, float amount, Vec3 from, Vec3 to) {
 }
 
 void ParticleEmitter::Emit(int count, Vec3 origin) {
+  auto& random = Slot<EffectRandom>();
   const Quat rotation = GetNode().Rotation();
   const float scale = GetNode().WorldScale().x;
   for (int i = 0; i < count; ++i) {
-    Particle& particle = particles_.emplace_back(Draw(Slot<EffectRandom>().stream));
+    Particle& particle = particles_.emplace_back(Draw(random.NextHeading(), random.stream));
     particle.birth = GameTime();
     if (local_) continue;
     particle.scale = scale;

@@ -10,16 +10,13 @@ constexpr float kFullTurn = 360;
 
 float Within(Vec2 range, Random& random) { return random.Uniform(range.x, range.y); }
 
-Vec3 LevelDirection(Random& random) {
-  const float heading = random.Uniform(0, 2 * kPi);
-  return {std::sin(heading), 0, std::cos(heading)};
-}
+Vec3 LevelDirection(float heading) { return {std::sin(heading), 0, std::cos(heading)}; }
 
 /// The unit vector of height `y` above a level direction.
 Vec3 Raised(Vec3 level, float y) { return level * std::sqrt(1 - y * y) + kUp * y; }
 
 Vec3 AnyDirection(Random& random) {
-  const Vec3 level = LevelDirection(random);
+  const Vec3 level = LevelDirection(random.Uniform(0, 2 * kPi));
   return Raised(level, random.Uniform(-1, 1));
 }
 
@@ -33,8 +30,7 @@ T OverLife(const std::vector<T>& values, float share, T withoutValues) {
 }
 
 /// Gives a particle its position, and answers its direction.
-Vec3 Place(const ParticleStyle& style, Particle& particle, Random& random) {
-  const Vec3 level = LevelDirection(random);
+Vec3 Place(const ParticleStyle& style, Particle& particle, Vec3 level, Random& random) {
   if (style.shape == EmitShape::Ring) {
     particle.position = level * style.radius;
     return Raised(level, std::sin(glm::radians(style.angle)));
@@ -56,9 +52,9 @@ void ParticleStyle::Describe(Fields<ParticleStyle>& fields) {
   fields("colors", &Style::colors)("sizeOverLife", &Style::sizeOverLife)("colorOverLife", &Style::colorOverLife);
 }
 
-Particle ParticleStyle::Draw(Random& random) const {
+Particle ParticleStyle::Draw(float heading, Random& random) const {
   Particle particle;
-  particle.velocity = Place(*this, particle, random);
+  particle.velocity = Place(*this, particle, LevelDirection(heading), random);
   particle.velocity *= Within(speed, random);
   for (int axis = 0; axis < 3; ++axis) particle.position[axis] += area[axis] * random.Uniform(-0.5f, 0.5f);
   particle.lifetime = Within(lifetime, random);

@@ -47,8 +47,8 @@ enum class ParticleFacing {
 struct ParticleStyle {
   static void Describe(Fields<ParticleStyle>& fields);
 
-  /// A new particle of an emitter at the origin.
-  Particle Draw(Random& random) const;
+  /// A new particle of an emitter at the origin, which leaves towards `heading`, in radians about y.
+  Particle Draw(float heading, Random& random) const;
   Mat4 PoseAt(const Particle& particle, float age) const;
   Color ColorAt(const Particle& particle, float age) const;
 
