@@ -1,0 +1,242 @@
+#include <climits>
+#include <cmath>
+#include <fstream>
+
+#include <gmock/gmock.h>
+
+#include "core/framework/custom_event_manager.h"
+#include "core/framework/weed_color_config.h"
+#include "core/save/archive_system.h"
+#include "core/save/machine_area_data.h"
+#include "core/save/player_data.h"
+#include "core/save/save_repair.h"
+#include "support/faulty_disk.h"
+#include "support/test_app.h"
+
+namespace game {
+namespace {
+
+using engine::LogLevel;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Pair;
+using testing::SizeIs;
+using Events = CustomEventNames;
+using Colors = WeedColorConfig;
+
+MachineAreaData& Areas() { return PlayerData::MachineAreaData(); }
+
+/// A run with the save files open and nothing else.
+struct Rig {
+  Rig() {
+    game.host.disk = &disk;
+    ArchiveSystem::Initialize();
+  }
+
+  /// Kills the run, lets `meanwhile` happen, and starts again.
+  void Relaunch(const std::function<void()>& meanwhile = [] {}) {
+    game.Kill();
+    meanwhile();
+    game.Launch();
+    ArchiveSystem::Initialize();
+  }
+
+  void Hear(auto... events) {
+    (CustomEventManager::OnListener(events, [this, events] { heard.push_back(events.name); }), ...);
+  }
+
+  test::FaultyDisk disk;
+  std::vector<std::string_view> heard;
+  test::TestApp game;
+};
+
+class SavedValues : public testing::Test, public Rig {};
+
+TEST(SavedValuesBeforeStart, CannotBeReadAndAreNotWritten) {
+  test::TestApp game;
+  EXPECT_THROW(ArchiveSystem::Music(), std::logic_error);
+  EXPECT_THROW(PlayerData::TruckIndex(), std::logic_error);
+  ArchiveSystem::SyncStorage();
+  game.Quit();
+  EXPECT_TRUE(std::filesystem::is_empty(game.host.saveFolder));
+}
+
+TEST_F(SavedValues, TheLoopSavesEveryTenSeconds) {
+  const ArchiveSystem::BoosterEndTimes boosters{{BoosterType::DoubleGain, engine::DateTime::Now() + 90s}};
+  const MachineAreaData::Items stack{{WeedType::BagItem, Colors::Red}, {WeedType::CigarItem, Colors::Gray}};
+  ArchiveSystem::SetDollarAmount(1e30);
+  ArchiveSystem::SetMusic(false);
+  ArchiveSystem::SetBoostersInGame(boosters);
+  ArchiveSystem::SetCurrentLevel(5);
+  ArchiveSystem::SetCurrentLevel(2);
+  PlayerData::SetStoreItem(1, 3);
+  Areas().SetStoreAreaWeedItemBases(2, stack);
+  Areas().SetMachineWeedItemBases(1, std::nullopt);
+  Areas().StorageAdData.MenuSpeedUpAdData.SetEffectiveInterval(engine::DateTime::UtcNow().UnixSeconds() + 60);
+  game.Wait(10.1s);
+  ArchiveSystem::SetDiamondAmount(9);
+  game.Wait(9s);
+  Relaunch();
+
+  EXPECT_EQ(ArchiveSystem::DollarAmount().RealValue, 1e30);
+  EXPECT_EQ(ArchiveSystem::DiamondAmount(), 0);
+  EXPECT_TRUE(!ArchiveSystem::Music() && ArchiveSystem::Sound());
+  EXPECT_EQ(ArchiveSystem::BoostersInGame(), boosters);
+  EXPECT_EQ(ArchiveSystem::MaxLevel(), 5);
+  EXPECT_TRUE(ArchiveSystem::MuseumUnlock() && !ArchiveSystem::GasStationUnlock());
+  EXPECT_EQ(PlayerData::TrySkinCancelIndex(), 3);
+  EXPECT_EQ(Areas().GetStoreAreaWeedItemDatas(2), stack);
+  EXPECT_EQ(Areas().GetStoreAreaWeedItemDatas(1), std::nullopt);
+  EXPECT_TRUE(Areas().GetMachineContains(1) && !Areas().GetMachineWeedItemData(1));
+  EXPECT_EQ(Areas().StorageAdData.MenuSpeedUpAdData.EffectiveCountDown(), 41);
+  EXPECT_TRUE(Areas().StorageAdData.MenuSpeedUpAdData.IsShow());
+  EXPECT_THAT(game.host.TakeLog(LogLevel::Alert), IsEmpty());
+}
+
+TEST(SavedValuesKilled, NeverSplitAPurchaseAcrossFiles) {
+  for (int point = 0;; ++point) {
+    Rig rig;
+    rig.disk.Fail(point);
+    ArchiveSystem::SetDiamondAmount(1);
+    PlayerData::SetPowerLevel(1);
+    Areas().CollectedWeedItemAmount[WeedType::BoxItem] = 1;
+    ArchiveSystem::SyncStorage();
+    rig.Relaunch([&rig] { rig.disk.Heal(); });
+    EXPECT_EQ(PlayerData::PowerLevel(), ArchiveSystem::DiamondAmount()) << point;
+    EXPECT_EQ(Areas().CollectedWeedItemAmount.at(WeedType::BoxItem), ArchiveSystem::DiamondAmount()) << point;
+    if (rig.disk.failures == 0) break;
+  }
+}
+
+TEST_F(SavedValues, BalancesRefuseBadAmountsAndAnnounceGoodOnes) {
+  ArchiveSystem::SetDollarAmount(500);
+  Hear(Events::OnDollarAmountChange, Events::OnDiamondAmountChange, Events::FirstInProperty);
+  StuDollarAmountChanging change;
+  CustomEventManager::OnListener(Events::OnDollarAmountChange, [&](StuDollarAmountChanging last) { change = last; });
+
+  for (const double bad : {-1.0, std::nan(""), HUGE_VAL}) ArchiveSystem::SetDollarAmount(bad);
+  ArchiveSystem::SetDiamondAmount(-1);
+  EXPECT_THAT(game.host.TakeLog(LogLevel::Error), SizeIs(4));
+  EXPECT_THAT(heard, IsEmpty());
+
+  ArchiveSystem::SetDollarAmount(600);
+  EXPECT_TRUE(change.before == 500 && change.after == 600);
+  ArchiveSystem::SetDollarAmount(601);
+  EXPECT_THAT(heard, ElementsAre("OnDollarAmountChange", "OnDollarAmountChange", "FirstInProperty"));
+}
+
+TEST_F(SavedValues, TotalsStopAtTheirEnds) {
+  for (const int amount : {INT_MAX, 5}) {
+    ArchiveSystem::SetSaleWeedAmount(Colors::Blue, amount);
+    ArchiveSystem::SetSaleWeedAmount(Colors::Pink, amount);
+    ArchiveSystem::AddBoosterFreeTime(BoosterType::LargerBlade, amount);
+    Areas().AddWeedItem(WeedType::BagItem, amount);
+  }
+  ArchiveSystem::SubBoosterFreeTime(BoosterType::LargerBlade);
+  ArchiveSystem::SubBoosterFreeTime(BoosterType::DoubleGain);
+  EXPECT_EQ(ArchiveSystem::WeedTotalSaleAmount(), INT_MAX);
+  EXPECT_EQ(ArchiveSystem::GetBoosterFreeTimeAmount(BoosterType::LargerBlade), INT_MAX - 1);
+  EXPECT_EQ(ArchiveSystem::GetBoosterFreeTimeAmount(BoosterType::DoubleGain), 0);
+  EXPECT_EQ(Areas().CollectedWeedItemAmount[WeedType::BagItem], INT_MAX);
+}
+
+TEST_F(SavedValues, DeliveriesCountTowardsTargetsAndTheAlbum) {
+  std::vector<int> entries;
+  CustomEventManager::OnListener(Events::OnObtainAlbum, [&](int entry) { entries.push_back(entry); });
+  Hear(Events::OnGetWeedItem);
+  Areas().AddWeedItems({{WeedType::BagItem, Colors::Green}, {WeedType::BagItem, Colors::Blue}});
+  EXPECT_THAT(heard, SizeIs(1));
+  ArchiveSystem::SetSaleWeedAmount(Colors::Green, 998);
+  EXPECT_THAT(entries, ElementsAre(3, 1));
+  Areas().AddWeedItem(Colors::Green);
+  Areas().AddWeedItem(Colors::Green);
+  EXPECT_THAT(entries, ElementsAre(3, 1, 2, 2));
+  EXPECT_THAT(Areas().CollectedWeedItemAmount, ElementsAre(Pair(WeedType::NormalItem, 2), Pair(WeedType::BagItem, 2),
+                                                           Pair(WeedType::BoxItem, 0), Pair(WeedType::CigarItem, 0)));
+
+  Areas().MachinesSpeedLevel[1] = 7;
+  Areas().SetHamalWeedItemBases(6, {{}});
+  Areas().CleaData();
+  EXPECT_EQ(Areas().CollectedWeedItemAmount.at(WeedType::BagItem), 0);
+  EXPECT_FALSE(Areas().GetHamalContains(6));
+  EXPECT_EQ(Areas().GetMachineSpeedLevel(1), 7);
+  EXPECT_EQ(Areas().GetMachineSpeedLevel(4), 1);
+}
+
+TEST_F(SavedValues, UpgradesSetGatesAndCapacity) {
+  Hear(Events::UpgradeAttribute, Events::FirstCostMonay);
+  PlayerData::SetUpgradeItemByIndex(1, 10);
+  EXPECT_THAT(heard, ElementsAre("UpgradeAttribute", "FirstCostMonay"));
+  for (const auto& [index, level] : {std::pair(1, 11), {3, 9}, {4, 10}, {6, 3}, {8, 10}, {-1, 10}}) {
+    PlayerData::SetUpgradeItemByIndex(index, level);
+  }
+  ArchiveSystem::SetMaxPower(true);
+  for (int index = -1; index <= 8; ++index)
+    EXPECT_EQ(PlayerData::GetUitimateItemByIndex(index), index == 0 || index == 1) << index;
+
+  for (const auto& [vehicle, capacity] : {std::pair(-1, 2300), {0, 2300}, {2, 1350}}) {
+    PlayerData::SetTruckIndex(vehicle);
+    EXPECT_EQ(PlayerData::CurrentCapacity(), capacity);
+  }
+}
+
+TEST_F(SavedValues, OnlyChangesReachTheListenersAndTheSdk) {
+  Hear(Events::OnAdsRemoved, Events::OnLicenseUpdate, Events::GetLicense);
+  for (const bool value : {false, true, true}) {
+    ArchiveSystem::SetAdsRemoved(value);
+    PlayerData::SetLicenseHadReward(value);
+  }
+  PlayerData::SetIsBounghtLicense(false);
+  EXPECT_THAT(heard, ElementsAre("OnAdsRemoved", "OnLicenseUpdate"));
+}
+
+TEST_F(SavedValues, ValuesOutOfRangeAreRepairedAndTheRestIsKept) {
+  const auto write = [this](const char* name, const char* values) {
+    std::ofstream(game.host.saveFolder / name) << "{\"values\":{" << values << "}}";
+  };
+  Relaunch([&] {
+    write("SYSTEM_ARCHIVE_DATA", R"("DollarAmount":-5, "DiamondAmount":12, "CurrentLevel":-1, "MaxLevel":7,
+                                    "SignTimes":[0,99,1], "WeedSaleAmount_1":"many")");
+    write("UI_MODULE_ARCHIVE", R"("TruckIndex":99, "SkinIndex":2, "PowerLevel":-1, "SpeedLevel":999)");
+    write("MACHINE_AREA_DATA", R"("MachineAreaUnlockList":[true], "MachinesSpeedLevel":{"1":0,"2":999,"3":8},
+                                  "HamalWeedItemBases":{"1":[{"MyWeedType":2,"MyColorId":"nope"}]})");
+  });
+  EXPECT_THAT(game.host.TakeLog(LogLevel::Alert), SizeIs(10));
+  EXPECT_EQ(ArchiveSystem::DollarAmount().RealValue, 0);
+  EXPECT_EQ(ArchiveSystem::DiamondAmount(), 12);
+  EXPECT_EQ(ArchiveSystem::CurrentLevel(), 7);
+  EXPECT_THAT(ArchiveSystem::SignTimes(), ElementsAre(0, 1));
+  EXPECT_EQ(PlayerData::CurrentCapacity(), 300);
+  EXPECT_EQ(PlayerData::SkinIndex(), 2);
+  EXPECT_EQ(PlayerData::PowerLevel(), 0);
+  EXPECT_EQ(PlayerData::SpeedLevel(), 100);
+  EXPECT_THAT(Areas().MachineAreaUnlockList, ElementsAre(true, false, false, false, false));
+  EXPECT_THAT(Areas().MachinesSpeedLevel, ElementsAre(Pair(1, 1), Pair(2, 50), Pair(3, 8)));
+  EXPECT_THAT(Areas().HamalWeedItemBases[1], ElementsAre(WeedItemData{WeedType::BoxItem, Colors::Green}));
+
+  ArchiveSystem::SyncStorage();
+  Relaunch();
+  EXPECT_THAT(game.host.TakeLog(LogLevel::Alert), IsEmpty());
+}
+
+// A limit that fell behind its table would take honest progress away at every start.
+TEST_F(SavedValues, TheLimitsOfTheRepairMatchTheContent) {
+  const auto text = [this](const char* path) { return disk.Read(game.host.assetFolder / path).value(); };
+  const auto lastRow = [&](const char* path, std::string_view ending = "") {
+    const std::string table = text(path);
+    const auto rows = engine::Split(engine::Trim(table), '\n');
+    return std::count_if(rows.begin() + 1, rows.end(), [ending](auto row) { return row.ends_with(ending); }) - 1;
+  };
+  EXPECT_EQ(lastRow("tables/UpgradeData.csv"), SaveLimits::kAttributeLevel);
+  EXPECT_EQ(lastRow("tables/AlbumGain.csv"), SaveLimits::kAlbumLevel);
+  EXPECT_EQ(lastRow("tables/ShopItem.csv", "Skin"), SaveLimits::kSkinIndex);
+  EXPECT_EQ(lastRow("tables/ShopItem.csv", "Truck") + 1, std::ssize(PlayerData::StartCapacityArr));
+
+  const auto config = engine::Data::FromYaml(text("config/MachineAreaConfigSo.config.yaml"), "");
+  EXPECT_EQ(engine::ReadAs<int>(*config.Find("StoreAreaMaxLevel")), SaveLimits::kStoreAreaLevel);
+  EXPECT_EQ(engine::ReadAs<int>(*config.Find("MachineMaxSpeedLevel")), SaveLimits::kMachineSpeedLevel);
+  EXPECT_EQ(engine::ReadAs<int>(*config.Find("MachineMaxPriceLevel")), SaveLimits::kMachinePriceLevel);
+}
+
+}  // namespace
+}  // namespace game
