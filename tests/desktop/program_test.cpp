@@ -1,0 +1,96 @@
+#include <csignal>
+#include <thread>
+
+#include <gmock/gmock.h>
+
+#include "core/game.h"
+#include "desktop/folders.h"
+#include "desktop/save_folder_lock.h"
+#include "support/virtual_display.h"
+
+namespace desktop {
+namespace {
+
+using namespace std::chrono_literals;
+using test::Eventually;
+using test::Process;
+using testing::HasSubstr;
+using Words = std::vector<std::string>;
+
+constexpr glm::ivec2 kScreen{540, 960};
+
+Words Command(Words arguments, const std::filesystem::path& folder = ProgramFolder()) {
+  arguments.insert(arguments.begin(), folder / "leafharrow");
+  return arguments;
+}
+
+TEST(Program, AnswersHelpAndVersionWithoutADisplay) {
+  for (const auto& [option, answer] :
+       {std::pair("--help", std::string_view("--save-dir")), {"--version", game::Version()}}) {
+    Process program(Command({option}));
+    EXPECT_EQ(program.Wait(), 0);
+    EXPECT_THAT(program.Output(), HasSubstr(answer));
+  }
+}
+
+TEST(Program, EachFailureIsOneClearLineAndAStatus) {
+  const test::TempFolder held;
+  const SaveFolderLock lock(held.Path());
+  const test::TempFolder elsewhere;
+  const std::filesystem::path strayFolder = elsewhere.Path() / "bin";
+  std::filesystem::create_directory(strayFolder);
+  std::filesystem::copy(ProgramFolder() / "leafharrow", strayFolder);
+
+  const std::tuple<Words, Words, const char*> cases[] = {
+      {Command({"--fly"}), {}, "--fly"},
+      {Command({"--size"}), {}, "--size"},
+      {Command({"--size", "540"}), {}, "'540' is not a size"},
+      {Command({"--size", "540x0"}), {}, "'540x0' is not a size"},
+      {Command({"--size", "540x960x2"}), {}, "is not a size"},
+      {Command({}), {}, "no display"},
+      {Command({}), {"DISPLAY=:59000"}, "display cannot be opened"},
+      {Command({}), {"SDL_VIDEODRIVER=dummy"}, "OpenGL ES 3 is not available"},
+      {Command({}), {"HOME=/dev/null"}, "no save folder"},
+      {Command({"--save-dir", "/dev/null/saves"}), {}, "'/dev/null/saves' cannot be written"},
+      {Command({"--save-dir", "/proc"}), {}, "'/proc' cannot be written"},
+      {Command({"--save-dir", held.Path()}), {}, "Another running copy"},
+      {Command({"--scene", "Atlantis"}), {"SDL_VIDEODRIVER=offscreen"}, "no scene 'Atlantis'"},
+      {Command({}, strayFolder), {}, "assets are missing"},
+  };
+  for (const auto& [command, environment, complaint] : cases) {
+    Process program(command, environment);
+    EXPECT_EQ(program.Wait(), 1) << complaint;
+    EXPECT_THAT(program.Errors(), testing::AllOf(testing::MatchesRegex("leafharrow: [^\n]*\n"), HasSubstr(complaint)));
+  }
+}
+
+/// The real program, showing the gallery on a display that its window fills.
+class ProgramOnADisplay : public testing::Test {
+ protected:
+  test::VirtualDisplay display{kScreen};
+  Process program{Command({"--scene", "Gallery"}), {display.Environment(), "SDL_AUDIODRIVER=absent"}};
+  std::string window = display.AwaitWindow(game::kProductName);
+};
+
+TEST_F(ProgramOnADisplay, FollowsItsWindowAndRestsWhileThatIsHidden) {
+  const auto isDrawnAt = [this](int x, int y) { return display.Picture().Row(y)[x] != engine::Pixel{0, 0, 0, 255}; };
+  display.Do({"windowsize", window, "300", "200", "windowmove", window, "0", "0"});
+  ASSERT_TRUE(Eventually([&] { return isDrawnAt(299, 0) && !isDrawnAt(300, 0); }));
+
+  display.Do({"windowunmap", "--sync", window});
+  EXPECT_TRUE(Eventually([this] {
+    const auto before = program.CpuTime();
+    std::this_thread::sleep_for(500ms);
+    return program.CpuTime() - before < 5ms;
+  }));
+  display.Do({"windowmap", "--sync", window, "windowsize", window, "540", "960"});
+  EXPECT_TRUE(Eventually([&] { return isDrawnAt(539, 0) && isDrawnAt(539, 959); }));
+
+  display.Do({"windowunmap", "--sync", window});
+  program.Signal(SIGINT);
+  EXPECT_EQ(program.Wait(), 0) << program.Errors();
+  EXPECT_TRUE(std::filesystem::exists(program.Home() / ".local/share/leafharrow"));
+}
+
+}  // namespace
+}  // namespace desktop
