@@ -42,7 +42,7 @@ bool ClipPlayer::Run(const Clip& clip, double seconds) {
 void ClipPlayers::Step() {
   const double seconds = Slot<Clock>().Delta(TimeBase::Game);
   // Players that are woken meanwhile join the list for the next step.
-  for (size_t i = 0, count = awake_.size(); i < count; ++i) {
+  for (size_t i = 0, count = awake_.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert)
     ClipPlayer* player = awake_[i].Get();
     if (player == nullptr || !player->IsLive()) continue;
     player->woken_ = false;

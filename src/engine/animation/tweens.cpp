@@ -41,7 +41,7 @@ int Tweens::LiveCount() const {
 void Tweens::Step() {
   const auto& clock = Slot<Clock>();
   // Motions that callbacks add meanwhile wait for the next step.
-  for (size_t i = 0, count = motions_.size(); i < count; ++i) {
+  for (size_t i = 0, count = motions_.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert)
     Motion& motion = *motions_[i];
     if (!motion.IsOver() && !motion.inSequence) motion.Advance(clock.Delta(motion.timeBase));
   }
