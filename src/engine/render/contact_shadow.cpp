@@ -5,7 +5,7 @@
 namespace engine {
 namespace {
 
-constexpr Color kShade{0.09f, 0.12f, 0.27f};
+constexpr Color kShade{0.2f, 0.1f, 0.17f};
 /// Clears the ground and the markings on it.
 constexpr float kLift = 0.012f;
 /// Away from the sun, as a share of the shadow's width.

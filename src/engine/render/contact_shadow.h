@@ -18,7 +18,7 @@ class ContactShadow : public MeshSource {
   Vec2 size_{0.3f};
   Vec3 center_;
   float roundness_ = 1;
-  float strength_ = 0.4f;
+  float strength_ = 0.36f;
 };
 
 }  // namespace engine

@@ -10,16 +10,18 @@
 namespace engine {
 namespace {
 
-/// Turns, sizes and shades an instance by chance, the same way whenever it stands in the same place.
+/// Turns, sizes, nudges and shades an instance by chance, the same way whenever it stands in the same place.
 void Vary(Mat4& world, Vec4& tint, float variation) {
   constexpr float kPlacesPerUnit = 64;
   constexpr float kShadeShare = 0.5f;
+  constexpr float kNudgeShare = 0.08f;
   const auto place = [&world](int axis) { return static_cast<uint64_t>(std::llrint(world[3][axis] * kPlacesPerUnit)); };
   Random random((place(0) << 32) + place(2));
   const float angle = random.Uniform(0, 2 * kPi);
   const float size = 1 + random.Uniform(-variation, variation);
   const Vec2 turn = Vec2(std::cos(angle), std::sin(angle)) * size;
   world = Mat4(world[0] * turn.x - world[2] * turn.y, world[1] * size, world[0] * turn.y + world[2] * turn.x, world[3]);
+  world[3] += world[0] * (variation * kNudgeShare);
   tint *= Vec4(Vec3(1 + random.Uniform(-variation, variation) * kShadeShare), 1);
 }
 

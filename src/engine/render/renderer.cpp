@@ -16,11 +16,13 @@ glm::ivec2 ScreenSize() { return glm::max(glm::ivec2(CurrentHost().screen.size),
 }  // namespace
 
 struct Renderer::Passes {
+  explicit Passes(Smoothing smoothing) : target(smoothing) {}
+
   SmoothTarget target;
   WorldPass world;
 };
 
-Renderer::Renderer() : passes_(std::make_unique<Passes>()) {}
+Renderer::Renderer(Smoothing smoothing) : passes_(std::make_unique<Passes>(smoothing)) {}
 
 Renderer::~Renderer() = default;
 
@@ -31,7 +33,7 @@ void Renderer::Draw() {
   if (const Camera* camera = Camera::Main()) {
     passes_->target.Begin(size, camera->background);
     passes_->world.Draw(*camera, counts_);
-    passes_->target.End();
+    passes_->target.End(counts_);
   } else {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);

@@ -7,12 +7,18 @@
 
 namespace engine {
 
+enum class Smoothing {
+  /// Multisampling on a graphics card. That doubles a software renderer's time, so it filters the picture instead.
+  Affordable,
+  Multisampled,
+};
+
 /// Draws the running `App`. The host makes one once an OpenGL ES 3 context is current, and may keep it through any
 /// number of runs. The window needs neither a depth buffer nor multisampling.
 class Renderer {
  public:
   /// Throws if the driver cannot do what is needed.
-  Renderer();
+  explicit Renderer(Smoothing smoothing = Smoothing::Affordable);
   ~Renderer();
 
   /// Draws a frame of the size of the host's screen into the framebuffer that is bound.

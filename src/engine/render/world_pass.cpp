@@ -11,6 +11,8 @@ namespace {
 
 /// The longer side of a drawing that is shown in the world, in pixels.
 constexpr float kDrawingSize = 256;
+/// After this many triangles, a software renderer's other threads are set to fill them while this one goes on.
+constexpr int kHeavyBatch = 5000;
 
 void Switch(GLenum feature, bool on) { on ? glEnable(feature) : glDisable(feature); }
 
@@ -53,7 +55,9 @@ void WorldPass::Draw(const Camera& camera, DrawCounts& counts) {
   for (const Batch* batch : list_.Gather(Frustum(eye, viewProjection))) {
     Prepare(*batch);
     meshes_.try_emplace(batch->mesh, *batch->mesh).first->second.Draw(batch->instances);
-    counts.AddCall(batch->mesh->TriangleCount() * static_cast<int>(batch->instances.size()));
+    const int triangles = batch->mesh->TriangleCount() * static_cast<int>(batch->instances.size());
+    counts.AddCall(triangles);
+    if (triangles > kHeavyBatch) glFlush();
   }
   for (const GLenum feature : {GL_DEPTH_TEST, GL_CULL_FACE, GL_BLEND}) glDisable(feature);
   glDepthMask(GL_TRUE);

@@ -21,9 +21,9 @@ uniform float twoSided;
 out vec4 paint;
 
 const vec3 kToSun = vec3(-0.53, 0.76, -0.38);
-const vec3 kSun = vec3(0.43, 0.36, 0.2);
-const vec3 kSky = vec3(0.7, 0.745, 0.84);
-const vec3 kBounce = vec3(0.62, 0.61, 0.7);
+const vec3 kSun = vec3(0.36, 0.34, 0.17);
+const vec3 kSky = vec3(0.75, 0.755, 0.86);
+const vec3 kBounce = vec3(0.71, 0.64, 0.74);
 
 vec3 Place() { return vec4(position, 1.0) * rows; }
 
@@ -44,7 +44,7 @@ vec4 Lit(vec4 own) {
 
   float sun = max(dot(facing, kToSun), 0.0);
   // Shade deepens a colour as well as darkening it, which keeps it from going muddy.
-  vec3 deep = own.rgb * mix(own.rgb, vec3(1.0), min(0.74 + 0.35 * sun, 1.0));
+  vec3 deep = own.rgb * mix(own.rgb, vec3(1.0), min(0.68 + 0.42 * sun, 1.0));
   return vec4(deep * (mix(kBounce, kSky, facing.y * 0.5 + 0.5) + kSun * sun), own.a);
 }
 
@@ -105,25 +105,25 @@ uniform vec3 accent;
 in vec4 spot;
 
 float Glint(vec2 at) {
-  vec2 grid = at * vec2(1.5, 2.5);
+  vec2 grid = at * vec2(2.5, 3.5);
   vec2 cell = mod(floor(grid), 16.0);
   vec2 chance = fract(vec2(0.1031, 0.1373) * (cell.x * 7.0 + cell.y * 13.0 + 5.0) * (cell.yx + vec2(17.3, 9.1)));
   float life = max(Wave(vec2(time * 0.1875 + chance.x * 7.0 + chance.y * 3.0)).x * 2.0 - 1.0, 0.0);
   vec2 offset = fract(grid) - 0.3 - 0.4 * chance;
-  offset.x = max(abs(offset.x) - 0.13 * life, 0.0) * 1.6;
-  return clamp((0.04 * life - length(offset)) * 70.0, 0.0, 1.0) * life;
+  offset.x = max(abs(offset.x) - 0.17 * life, 0.0) * 1.4;
+  return clamp((0.055 * life - length(offset)) * 50.0, 0.0, 1.0) * life;
 }
 
 void main() {
   vec2 bent = spot.xy + 0.22 * Wave(spot.yx * vec2(0.6875, 0.59375) + time * vec2(0.078125, -0.0625));
-  vec2 a = Wave(vec2(dot(bent, vec2(0.40625, 0.9375)), dot(bent, vec2(-0.53125, 0.71875))) + time * 0.046875);
-  vec2 b = Wave(vec2(dot(bent, vec2(0.1875, -0.28125)), dot(bent, vec2(0.21875, 1.53125))) - time * 0.03125);
+  vec2 a = Wave(vec2(dot(bent, vec2(0.625, 1.5625)), dot(bent, vec2(-0.90625, 1.21875))) + time * 0.046875);
+  vec2 b = Wave(vec2(dot(bent, vec2(0.1875, -0.28125)), dot(bent, vec2(0.28125, 2.40625))) - time * 0.03125);
   float swell = (a.x + a.y + b.x + 0.6 * b.y) / 3.6;
 
   float far = clamp(0.42 + 0.4 * spot.z / spot.w + 0.2 * (0.5 - b.x), 0.0, 1.0);
   vec3 water = mix(paint.rgb, accent, far);
   water += vec3(0.035, 0.05, 0.04) * (smoothstep(0.52, 0.54, swell) + smoothstep(0.7, 0.72, swell) - 0.5);
-  pixel = vec4(mix(water, vec3(0.93, 1.0, 1.0), 0.85 * Glint(bent)), 1.0);
+  pixel = vec4(mix(water, vec3(0.93, 1.0, 1.0), 0.85 * Glint(mix(spot.xy, bent, 0.4))), 1.0);
 })"};
 
 constexpr Sources kFoam{R"(
@@ -140,9 +140,9 @@ void main() {
                      time * vec2(0.1875, -0.140625));
   float shore = spot.z + 0.07 * (wobble.x + wobble.y - 1.0);
   float edge = fwidth(spot.z) + 1e-4;
-  float line = smoothstep(-edge, edge, shore - 0.66 - 0.08 * Wave(vec2(time * 0.25)).x);
+  float line = smoothstep(-edge, edge, shore - 0.72 - 0.08 * Wave(vec2(time * 0.25)).x);
   float age = fract(time * 0.25);
-  float ripple = smoothstep(-edge, edge, 0.05 * (1.0 - age) - abs(shore - mix(0.72, 0.15, age))) * (1.0 - age);
+  float ripple = smoothstep(-edge, edge, 0.05 * (1.0 - age) - abs(shore - mix(0.76, 0.15, age))) * (1.0 - age);
   float foam = max(line, 0.9 * ripple);
   pixel = vec4(mix(kShallows, paint.rgb, foam), paint.a * mix(0.75 * smoothstep(0.0, 0.8, spot.z), 0.96, foam));
 })"};
