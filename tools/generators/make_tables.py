@@ -26,6 +26,7 @@ class Machine(NamedTuple):
     price_costs: tuple  # at levels 1, 2, 50 and 100
     speed_rates: tuple  # at levels 1, 2 and 50
     speed_costs: tuple  # at levels 1, 2 and 50
+    price_gains: tuple = (0.5836, 0.9986)  # what levels 50 and 100 add to the price addition
 
 
 MACHINES = [
@@ -35,6 +36,9 @@ MACHINES = [
     Machine(3.5, (82, 115, 14300, 87850), (2.25, 2.4, 9.09), (82, 193, 600000)),
     Machine(4.0, (87, 122, 16200, 99489), (2.25, 2.4, 9.09), (87, 205, 800000)),
 ]
+
+# No machine uses this one; it is the plain curve that the five were tuned against.
+REFERENCE_MACHINE = Machine(0.0, (5, 7, 8539, 28547), (1, 1.02, 1.99), (5, 11, 40871), (0.5833, 1))
 
 # Speed comes early and cheaply, since it sets the pace of the first islands; its last levels soak up late riches.
 SPEED_RATE_EXPONENT = 1.2
@@ -76,9 +80,10 @@ def bent_line(values, exponent, level):
     return first + slope * steps + bend * (steps**exponent - steps)
 
 
-def price_gain(level):
+def price_gain(machine, level):
     """What a machine's price levels add: big steps first, easing to an even step from level 50 on."""
-    first_step, even_step, gain_at_50 = 0.0179, 0.0083, 0.5836
+    gain_at_50, gain_at_100 = machine.price_gains
+    first_step, even_step = 0.0179, (gain_at_100 - gain_at_50) / 50
 
     def gain(exponent, steps):
         return sum(even_step + (first_step - even_step) * max(0, 1 - step / 49) ** exponent for step in range(steps))
@@ -92,7 +97,7 @@ def machine_rows(machine):
     for level in range(1, MAX_PRICE_LEVEL + 1):
         row = {
             "PriceLevelID": level,
-            "PriceAddition": round(machine.price_addition + price_gain(level), 4),
+            "PriceAddition": round(machine.price_addition + price_gain(machine, level), 4),
             "PriceLevelUpConsume": round(bent_line(early_costs, cost_exponent, level)),
         }
         if level <= MAX_SPEED_LEVEL:
@@ -102,9 +107,11 @@ def machine_rows(machine):
         yield row
 
 
-def store_rows():
-    for step in range(MAX_STORE_LEVEL):
-        yield {"LevelID": step + 1, "StoreAmount": 300 + 50 * step, "LevelUpConsume": 100 + 95 * step}
+def store_rows(amounts, costs):
+    """Even steps between the amounts, and between the costs, of the first and the last level."""
+    for level in range(1, MAX_STORE_LEVEL + 1):
+        amount, cost = (interpolate([(1, first), (MAX_STORE_LEVEL, last)], level) for first, last in (amounts, costs))
+        yield {"LevelID": level, "StoreAmount": round(amount), "LevelUpConsume": round(cost)}
 
 
 def target_rows():
@@ -186,7 +193,9 @@ def main():
     write_csv("WeedLevelPrice", weed_price_rows())
     write_csv("UpgradeData", upgrade_rows())
     write_config("LevelTargetDataSo", "LevelTargetDatas", target_rows())
-    write_config("stores/Store", "StoreAreaDatas", store_rows())
+    write_config("stores/Store", "StoreAreaDatas", store_rows((300, 1250), (100, 1905)))
+    write_config("stores/ReferenceStore", "StoreAreaDatas", store_rows((20, 499), (100, 1900)))
+    write_config("machines/ReferenceMachine", "MachineDatas", machine_rows(REFERENCE_MACHINE))
     for number, machine in enumerate(MACHINES, start=1):
         write_config(f"machines/Machine{number}", "MachineDatas", machine_rows(machine))
 

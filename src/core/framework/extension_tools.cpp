@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/ui/localization.h"
+
 namespace game {
 namespace {
 
@@ -42,6 +44,8 @@ std::string ExtensionTools::CutDecimalWithN(double number, int decimals) {
   if (decimals > 0 && tenths != '0') text += {'.', tenths};
   return number < 0 && text != "0" ? "-" + text : text;
 }
+
+std::string ExtensionTools::Translation(std::string_view itemKey) { return engine::Translate(itemKey); }
 
 void ExtensionTools::TrySetActive(engine::Ref<engine::Node> node, bool isActive) {
   if (node && node->IsActiveSelf() != isActive) node->SetActive(isActive);

@@ -25,6 +25,9 @@ class ExtensionTools {
   /// Rounds to one decimal, halves away from zero; then keeps at most `decimals`, and no trailing zero.
   static std::string CutDecimalWithN(double number, int decimals);
 
+  /// The text of a term in the current language.
+  static std::string Translation(std::string_view itemKey);
+
   /// Does nothing if there is no such node.
   static void TrySetActive(engine::Ref<engine::Node> node, bool isActive);
   template <class T>

@@ -6,10 +6,30 @@
 #include <fmt/core.h>
 
 #include "engine/base/text.h"
+#include "engine/render/camera.h"
+#include "engine/scene/node.h"
 
 namespace game {
+namespace {
 
 using namespace std::chrono_literals;
+
+engine::Camera* FindCamera(const std::function<bool(const engine::Node&)>& matches) {
+  for (engine::Camera* camera : engine::Camera::All()) {
+    if (matches(camera->GetNode())) return camera;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+engine::Camera* Helper::GetCameraUI() {
+  return FindCamera([](const engine::Node& node) { return ParseName(node.name) == "CameraUI"; });
+}
+
+engine::Camera* Helper::GetCameraWithTag(std::string_view tag) {
+  return FindCamera([tag](const engine::Node& node) { return node.tag == tag; });
+}
 
 std::string Helper::ParseName(std::string_view name) { return engine::ReplaceAll(name, "(Clone)", ""); }
 

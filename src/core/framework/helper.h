@@ -11,11 +11,19 @@
 #include "engine/base/random.h"
 #include "engine/base/task.h"
 
+namespace engine {
+class Camera;
+}
+
 namespace game {
 
 /// Small conveniences for cameras, times and their texts.
 class Helper {
  public:
+  /// Both answer null if there is no such camera.
+  static engine::Camera* GetCameraUI();
+  static engine::Camera* GetCameraWithTag(std::string_view tag);
+
   /// The name without any "(Clone)".
   static std::string ParseName(std::string_view name);
   /// "x3"

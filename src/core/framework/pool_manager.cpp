@@ -1,5 +1,6 @@
 #include "core/framework/pool_manager.h"
 
+#include "core/services/addressable_system.h"
 #include "engine/scene/prefab.h"
 
 namespace game {
@@ -14,7 +15,7 @@ engine::Node& Pool::Spawn(AssetPath assetPath) {
     return *node;
   }
   const std::string_view address = engine::NameOf(assetPath);
-  engine::Node& node = engine::Instantiate(*engine::Slot<engine::Assets>().Get<engine::Prefab>(address));
+  engine::Node& node = engine::Instantiate(*AddressableSystem::LoadAssetSync<engine::Prefab>(address));
   node.name = address;
   return node;
 }

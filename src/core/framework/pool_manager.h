@@ -34,7 +34,7 @@ class IPoolUse {
 /// The free nodes of one kind.
 class Pool {
  public:
-  /// The node that has been free for longest, activated, or else a new one.
+  /// The node that has been free for longest, activated, or else a new one. Its prefab must have been preloaded.
   engine::Node& Spawn(AssetPath assetPath);
   /// Deactivates the node and keeps it. One that is free already is ignored.
   void Recycle(engine::Node& node);

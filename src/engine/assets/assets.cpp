@@ -35,7 +35,7 @@ void Assets::Mount(const fs::path& folder) {
 }
 
 Task<> Assets::OpenCatalogue() {
-  if (catalogueOpen_.GetTask().IsDone()) co_return;
+  if (HasCatalogue()) co_return;
   co_await NextStep();
   catalogueOpen_.Finish();
 }

@@ -55,6 +55,7 @@ class Assets {
 
   /// Brings the catalogue up, which lets `Load` begin.
   Task<> OpenCatalogue();
+  bool HasCatalogue() const { return catalogueOpen_.GetTask().IsDone(); }
 
   /// Finishes in a later step, or at once if the asset is loaded already.
   template <AssetKind T>

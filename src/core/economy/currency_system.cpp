@@ -1,0 +1,57 @@
+#include "core/economy/currency_system.h"
+
+#include <algorithm>
+#include <chrono>
+#include <limits>
+
+#include "core/config/base_build_config.h"
+#include "core/economy/booster_system.h"
+#include "core/economy/income_gain_system.h"
+#include "core/save/archive_system.h"
+#include "core/services/audio_system.h"
+
+namespace game {
+namespace {
+
+constexpr std::chrono::milliseconds kCoinSoundGap{200};
+
+struct CoinSound {
+  engine::DateTime lastPlayAudioTime;
+};
+
+}  // namespace
+
+float CurrencySystem::DollarMulti() {
+  float multiplier = ArchiveSystem::Revenue100() ? 2 : 1;
+  if (BoosterSystem::IsActive(BoosterType::DoubleGain)) multiplier += 1;
+  return multiplier + IncomeGainSystem::GainRate() + BaseBuildConfig::CurrentGasGain() +
+         BaseBuildConfig::Instance().CurrentAlbumGain();
+}
+
+std::string CurrencySystem::ObtainDollar(BigNumber amount, [[maybe_unused]] bool fly, bool doMulti) {
+  const BigNumber gain = doMulti ? amount * DollarMulti() : amount;
+  ArchiveSystem::SetDollarAmount(ArchiveSystem::DollarAmount() + gain);
+  return gain.ValueString();
+}
+
+bool CurrencySystem::CanConsumeDollar(double amount) { return ArchiveSystem::DollarAmount() >= amount; }
+
+void CurrencySystem::ConsumeDollar(int64_t amount) {
+  ArchiveSystem::SetDollarAmount(ArchiveSystem::DollarAmount() - static_cast<double>(amount));
+}
+
+void CurrencySystem::ObtainDiamond(int amount) {
+  const int balance = ArchiveSystem::DiamondAmount();
+  ArchiveSystem::SetDiamondAmount(balance + std::min(amount, std::numeric_limits<int>::max() - balance));
+}
+
+void CurrencySystem::PlayDollarAudio() {
+  engine::DateTime& lastPlayed = engine::Slot<CoinSound>().lastPlayAudioTime;
+  const engine::DateTime now = engine::DateTime::UtcNow();
+  // Either way, so that a clock set back does not silence the coins until it has caught up.
+  if (std::chrono::abs(now - lastPlayed) <= kCoinSoundGap) return;
+  AudioSystem::PlayClip(AudiosName::ObtainDollar);
+  lastPlayed = now;
+}
+
+}  // namespace game
