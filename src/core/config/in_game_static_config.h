@@ -41,6 +41,8 @@ class InGameStaticConfig : public std::enable_shared_from_this<InGameStaticConfi
   static constexpr std::array kSuffixes{".config.yaml"};
   static void Describe(engine::Fields<InGameStaticConfig>& fields);
 
+  InGameStaticConfig() = default;
+
   /// Loads the asset and its two tables.
   static engine::Task<> Initialize();
   /// Throws until `Initialize` has finished.
