@@ -172,10 +172,10 @@ TEST(Pools, HandOutTheLongestFreeNodeAndIgnoreASecondReturn) {
 
 TEST(ShortText, KeepsOneDecimalAndPicksTheUnitBeforeRounding) {
   const std::vector<std::pair<double, std::string>> cases{
-      {0, "0"},        {0.004, "0"},     {0.05, "0.1"},    {1.15, "1.2"},
-      {12, "12"},      {100, "100"},     {999.94, "999.9"}, {999.96, "1000"},
-      {1000, "1K"},    {1250, "1.3K"},   {999960, "1000K"}, {1.5e6, "1.5M"},
-      {1e15, "1AA"},   {1e39, "1AI"},    {-1500, "-1.5K"},  {1e42, "1" + std::string(42, '0')},
+      {0, "0"},      {0.004, "0"},   {0.05, "0.1"},     {1.15, "1.2"},
+      {12, "12"},    {100, "100"},   {999.94, "999.9"}, {999.96, "1000"},
+      {1000, "1K"},  {1250, "1.3K"}, {999960, "1000K"}, {1.5e6, "1.5M"},
+      {1e15, "1AA"}, {1e39, "1AI"},  {-1500, "-1.5K"},  {1e42, "1" + std::string(42, '0')},
   };
   for (const auto& [number, text] : cases) EXPECT_EQ(BigNumber(number).ValueString(), text);
   EXPECT_EQ(ExtensionTools::ToShortString(std::numeric_limits<int>::min()), "-2.1B");

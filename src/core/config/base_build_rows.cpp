@@ -77,10 +77,14 @@ void WeedLicenseItem::Describe(engine::Fields<WeedLicenseItem>& fields) {
 
 bool WeedLicenseItem::IsGetNomalReward() const { return PlayerData::Storage().Load<bool>(NomalRewardKey(ResID)); }
 
-void WeedLicenseItem::SetIsGetNomalReward(bool value) const { PlayerData::Storage().Save(NomalRewardKey(ResID), value); }
+void WeedLicenseItem::SetIsGetNomalReward(bool value) const {
+  PlayerData::Storage().Save(NomalRewardKey(ResID), value);
+}
 
 bool WeedLicenseItem::IsGetSpeacialReward() const { return PlayerData::Storage().Load<bool>(SpeacialRewardKey(ResID)); }
 
-void WeedLicenseItem::SetIsGetSpeacialReward(bool value) const { PlayerData::Storage().Save(SpeacialRewardKey(ResID), value); }
+void WeedLicenseItem::SetIsGetSpeacialReward(bool value) const {
+  PlayerData::Storage().Save(SpeacialRewardKey(ResID), value);
+}
 
 }  // namespace game

@@ -47,7 +47,8 @@ engine::Duration IncomeGainSystem::timerSub() { return engine::DateTime::Now() -
 
 std::string IncomeGainSystem::TimerString() {
   // The text drops fractions; the extra second keeps it from reading zero while the boost still runs.
-  return Helper::GetTimerString(engine::DateTime::Now(), ArchiveSystem::IncomeGainStartTime() + kBoostLength + 1s, true);
+  return Helper::GetTimerString(engine::DateTime::Now(), ArchiveSystem::IncomeGainStartTime() + kBoostLength + 1s,
+                                true);
 }
 
 }  // namespace game

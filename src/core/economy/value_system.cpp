@@ -77,8 +77,9 @@ float ValueSystem::SetSpeedScaleAgainstWeed(bool isTruck, int currentLevel, std:
   auto& slowdown = engine::Slot<Slowdown>();
   if (currentColor == slowdown.lastColor) return slowdown.speedScale;
   slowdown.lastColor = currentColor;
-  const float rate =
-      isTruck || IgnoresResistance() ? 1 : SpeedRateIn(BaseBuildConfig::GetWeedLevelByColor(currentLevel, currentColor));
+  const float rate = isTruck || IgnoresResistance()
+                         ? 1
+                         : SpeedRateIn(BaseBuildConfig::GetWeedLevelByColor(currentLevel, currentColor));
   SetSpeedScaleAgainstWeed(rate, false);
   return rate;
 }
