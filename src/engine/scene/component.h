@@ -52,6 +52,9 @@ class Component : public Object {
   virtual void OnTriggerExit(Node& /*other*/) {}
   /// The node or one above it has moved; see `WatchMoves`. It must not change the scene.
   virtual void OnMoved() {}
+  /// The node or one above it has taken a new place in the running scene, active or not; this comes before `OnCreate`.
+  /// `keptWorldPose` is true for the one node that was told to stay where it was. It must not change the tree.
+  virtual void OnAttached(bool /*keptWorldPose*/) {}
   virtual void OnBackground(bool /*inBackground*/) {}
   virtual void OnQuit() {}
 

@@ -32,6 +32,7 @@ void Node::SetParent(Node* parent, Keep keep) {
   Unlink();
   Link(target);
   PoseChanged();
+  NotifyAttached(keep);
   RefreshActivity();
 }
 
@@ -39,6 +40,7 @@ void Node::MoveToLast() {
   Node& parent = *parent_;
   Unlink();
   Link(parent);
+  NotifyAttached(Keep::LocalPose);
 }
 
 int Node::SiblingIndex() const {
@@ -196,6 +198,16 @@ void Node::RefreshActivity() {
   std::vector<Ref<Component>> changed;
   MarkActivity(changed);
   Scene::RefreshAll(changed);
+}
+
+void Node::NotifyAttached(Keep keep) {
+  const Node* top = this;
+  while (top->parent_ != nullptr) top = top->parent_;
+  if (!top->active_) return;  // Still in the workshop.
+  Visit([this, keep](Node& node) {
+    for (const auto& component : node.components_) component->OnAttached(&node == this && keep == Keep::WorldPose);
+    return true;
+  });
 }
 
 void Node::PoseChanged() {

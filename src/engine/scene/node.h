@@ -148,6 +148,7 @@ class Node final : public Object {
   /// Brings the activity of this subtree up to date and notes the components that this concerns.
   void MarkActivity(std::vector<Ref<Component>>& changed);
   void RefreshActivity();
+  void NotifyAttached(Keep keep);
   void PoseChanged();
   void NotifyWatchers();
   void CountWatchers(int change);

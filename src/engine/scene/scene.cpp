@@ -30,6 +30,7 @@ void Scene::Adopt(Node& holder) {
     node->Unlink();
     node->Link(*root_);
     node->PoseChanged();
+    node->NotifyAttached(Keep::LocalPose);
     node->MarkActivity(changed);
   }
   RefreshAll(changed);

@@ -1,0 +1,58 @@
+#include "engine/ui/type/paragraph.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace engine {
+namespace {
+
+constexpr std::u32string_view kNeverFirst = U" !%),.:;?…、。々」』】〉》！％），．：；？～・ーぁぃぅぇぉっゃゅょァィゥェォッャュョ";
+constexpr std::u32string_view kNeverLast = U"(「『【〈《（";
+
+/// Korean is written with spaces, and so is not among these.
+bool IsUnspacedScript(char32_t character) {
+  return (character >= U'\u2E80' && character <= U'\u9FFF') || (character >= U'\uFF00' && character <= U'\uFFEF');
+}
+
+bool MayBreakBetween(char32_t before, char32_t after) {
+  if (kNeverFirst.find(after) != std::u32string_view::npos) return false;
+  if (kNeverLast.find(before) != std::u32string_view::npos) return false;
+  return before == U' ' || before == U'-' || IsUnspacedScript(before) || IsUnspacedScript(after);
+}
+
+/// Where the line that starts at `begin` runs out of room or meets a line feed. It takes at least one letter.
+size_t FillLine(std::span<const Letter> letters, std::span<const float> advances, size_t begin, float room) {
+  size_t end = begin;
+  for (float width = 0; end < letters.size() && letters[end].character != U'\n'; ++end) {
+    width += advances[end];
+    if (width > room && end > begin && letters[end].character != U' ') break;
+  }
+  return end;
+}
+
+}  // namespace
+
+Paragraph Paragraph::Wrap(std::span<const Letter> letters, std::span<const float> advances, float room) {
+  Paragraph paragraph;
+  for (size_t begin = 0; begin < letters.size();) {
+    size_t end = FillLine(letters, advances, begin, room);
+    size_t next = end + 1;
+    if (end < letters.size() && letters[end].character != U'\n') {
+      next = end;
+      while (next > begin && !MayBreakBetween(letters[next - 1].character, letters[next].character)) --next;
+      if (next == begin) {
+        paragraph.cutsWord = true;
+        next = end;
+      }
+      end = next;
+      while (end > begin && letters[end - 1].character == U' ') --end;
+    }
+    const float width = std::accumulate(advances.begin() + begin, advances.begin() + end, 0.0f);
+    paragraph.lines.push_back({begin, end, width});
+    paragraph.width = std::max(paragraph.width, width);
+    begin = next;
+  }
+  return paragraph;
+}
+
+}  // namespace engine

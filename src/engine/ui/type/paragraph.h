@@ -1,0 +1,28 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/ui/type/markup.h"
+
+namespace engine {
+
+/// A text broken into lines. Lengths are in ems.
+struct Paragraph {
+  /// The letters from `begin` up to `end`, without the spaces at which the line was broken.
+  struct Line {
+    size_t begin = 0;
+    size_t end = 0;
+    float width = 0;
+  };
+
+  /// Breaks at line feeds, after spaces and hyphens, and between Chinese and Japanese characters.
+  static Paragraph Wrap(std::span<const Letter> letters, std::span<const float> advances, float room);
+
+  std::vector<Line> lines;
+  float width = 0;
+  /// Some word was longer than a line and had to be cut.
+  bool cutsWord = false;
+};
+
+}  // namespace engine
