@@ -9,7 +9,9 @@
 #include "engine/scene/repeated_calls.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/save_store.h"
+#include "engine/ui/interface.h"
 #include "engine/ui/pointer.h"
+#include "engine/ui/touches.h"
 
 namespace engine {
 
@@ -24,7 +26,9 @@ App::~App() {
 void App::Step() {
   auto& scene = Slot<Scene>();
   Slot<Clock>().Step();
+  Slot<Interface>().FollowScreen();
   Slot<Pointer>().Step();
+  Slot<Touches>().Step();
   Slot<Physics>().Step();
 
   scene.StartComponents();
@@ -38,6 +42,7 @@ void App::Step() {
   Slot<Tweens>().Step();
   scene.LateStepComponents();
   Slot<VirtualCameraMixer>().Step();
+  Slot<Interface>().LayOut();
 
   scene.FinishStep();
 }

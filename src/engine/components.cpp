@@ -15,6 +15,14 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/virtual_camera.h"
 #include "engine/scene/component.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/localize.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_rect.h"
 
 namespace engine {
 
@@ -23,6 +31,7 @@ void RegisterEngineComponents(ComponentTypes& types) {
   types.Add<Animator, Timeline, ParticleEmitter>();
   types.Add<Camera, VirtualCamera>();
   types.Add<MeshRenderer, SpriteRenderer, ContactShadow, Sea>();
+  types.Add<Canvas, FadeGroup, UiRect, Image, Text, Localize, Button, ScrollView, Layout>();
 }
 
 }  // namespace engine

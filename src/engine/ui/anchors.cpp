@@ -44,8 +44,8 @@ const Preset& ReadPreset(const Data& data, std::span<const Preset> presets) {
 }  // namespace
 
 void Codec<Alignment>::Read(const Data& data, Alignment& alignment, const Reading&) {
-  alignment.point = data.kind == Data::Kind::List ? ReadAs<Vec2>(data)
-                                                  : ReadPreset(data, std::span(kPresets).first(kPointCount)).min;
+  alignment.point =
+      data.kind == Data::Kind::List ? ReadAs<Vec2>(data) : ReadPreset(data, std::span(kPresets).first(kPointCount)).min;
 }
 
 void Codec<Anchors>::Read(const Data& data, Anchors& anchors, const Reading&) {

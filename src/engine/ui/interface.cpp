@@ -104,7 +104,8 @@ std::vector<Shown> Interface::Collect() const {
       CollectBelow(node, {.space = canvas.space, .order = canvas.order}, shown);
     }
   }
-  std::ranges::stable_sort(shown, {}, [](const Shown& each) { return std::pair(each.space, each.order); });
+  for (size_t i = 0; i < shown.size(); ++i) shown[i].sequence = i;
+  std::ranges::sort(shown, {}, [](const Shown& each) { return std::tuple(each.space, each.order, each.sequence); });
   return shown;
 }
 

@@ -17,6 +17,8 @@ struct Shown {
   Drawable* drawable = nullptr;
   CanvasSpace space = CanvasSpace::Screen;
   int order = 0;
+  /// Its place in the trees, which decides between equal orders.
+  size_t sequence = 0;
   float alpha = 1;
   bool blocksTouches = true;
   /// In design units.

@@ -19,7 +19,8 @@ Font Font::Load(const AssetFile& file) {
 
 const Glyph& Font::GlyphOf(char32_t character) {
   if (const auto known = glyphs_.find(character); known != glyphs_.end()) return known->second;
-  const auto found = std::ranges::find_if(typefaces_, [character](auto& each) { return each->IndexOf(character) != 0; });
+  const auto found =
+      std::ranges::find_if(typefaces_, [character](auto& each) { return each->IndexOf(character) != 0; });
   const std::shared_ptr<Typeface>& typeface = found != typefaces_.end() ? *found : typefaces_.front();
   const uint32_t index = typeface->IndexOf(character);
   return glyphs_[character] = {typeface, index, typeface->Advance(index)};

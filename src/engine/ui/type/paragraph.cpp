@@ -6,7 +6,8 @@
 namespace engine {
 namespace {
 
-constexpr std::u32string_view kNeverFirst = U" !%),.:;?…、。々」』】〉》！％），．：；？～・ーぁぃぅぇぉっゃゅょァィゥェォッャュョ";
+constexpr std::u32string_view kNeverFirst =
+    U" !%),.:;?…、。々」』】〉》！％），．：；？～・ーぁぃぅぇぉっゃゅょァィゥェォッャュョ";
 constexpr std::u32string_view kNeverLast = U"(「『【〈《（";
 
 /// Korean is written with spaces, and so is not among these.
