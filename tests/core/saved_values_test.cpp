@@ -197,16 +197,17 @@ TEST_F(SavedValues, ValuesOutOfRangeAreRepairedAndTheRestIsKept) {
   Relaunch([&] {
     write("SYSTEM_ARCHIVE_DATA", R"("DollarAmount":-5, "DiamondAmount":12, "CurrentLevel":-1, "MaxLevel":7,
                                     "SignTimes":[0,99,1], "WeedSaleAmount_1":"many")");
-    write("UI_MODULE_ARCHIVE", R"("TruckIndex":99, "SkinIndex":2, "PowerLevel":-1, "SpeedLevel":999)");
+    write("UI_MODULE_ARCHIVE", R"("TruckIndex":99, "SkinIndex":2, "PowerLevel":-1, "SpeedLevel":999,
+                                  "BackpackCapacityLevel":11)");
     write("MACHINE_AREA_DATA", R"("MachineAreaUnlockList":[true], "MachinesSpeedLevel":{"1":0,"2":999,"3":8},
                                   "HamalWeedItemBases":{"1":[{"MyWeedType":2,"MyColorId":"nope"}]})");
   });
-  EXPECT_THAT(game.host.TakeLog(LogLevel::Alert), SizeIs(10));
+  EXPECT_THAT(game.host.TakeLog(LogLevel::Alert), SizeIs(11));
   EXPECT_EQ(ArchiveSystem::DollarAmount().RealValue, 0);
   EXPECT_EQ(ArchiveSystem::DiamondAmount(), 12);
   EXPECT_EQ(ArchiveSystem::CurrentLevel(), 7);
   EXPECT_THAT(ArchiveSystem::SignTimes(), ElementsAre(0, 1));
-  EXPECT_EQ(PlayerData::CurrentCapacity(), 300);
+  EXPECT_EQ(PlayerData::CurrentCapacity(), 300 + 10 * 200);
   EXPECT_EQ(PlayerData::SkinIndex(), 2);
   EXPECT_EQ(PlayerData::PowerLevel(), 0);
   EXPECT_EQ(PlayerData::SpeedLevel(), 100);

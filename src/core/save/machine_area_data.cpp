@@ -1,5 +1,7 @@
 #include "core/save/machine_area_data.h"
 
+#include <ranges>
+
 #include "core/framework/custom_event_manager.h"
 #include "core/framework/weed_color_config.h"
 #include "core/save/archive_system.h"
@@ -131,9 +133,9 @@ std::optional<MachineAreaData::Items> MachineAreaData::GetConveyorItemDatas(int 
 }
 
 void MachineAreaData::AddWeedItems(const Items& items) {
-  for (auto item = items.rbegin(); item != items.rend(); ++item) {
-    Count(item->MyWeedType, 1);
-    ArchiveSystem::SetSaleWeedAmount(item->MyColorId, 1);
+  for (const WeedItemData& item : std::views::reverse(items)) {
+    Count(item.MyWeedType, 1);
+    ArchiveSystem::SetSaleWeedAmount(item.MyColorId, 1);
   }
   CustomEventManager::DispatchEvent(CustomEventNames::OnGetWeedItem);
   Save();

@@ -58,7 +58,10 @@ void Repair(SaveFile& file) {
   for (const Key key : {Key::SkinIndex, Key::TrySkinIndex, Key::SkinTempIndex, Key::CurrentSkinTryIndex}) {
     RepairChoice(file, NameOf(key), kNone, SaveLimits::kSkinIndex, kNone);
   }
-  for (const Key key : kLevelKeys) RepairRange(file, NameOf(key), 0, SaveLimits::kAttributeLevel);
+  for (int index = 0; Covers(kLevelKeys, index); ++index) {
+    const int highest = Covers(kGateKeys, index) ? SaveLimits::kAttributeLevel : SaveLimits::kUngatedAttributeLevel;
+    RepairRange(file, NameOf(kLevelKeys[index]), 0, highest);
+  }
   for (const Key key : {Key::FlagIndex, Key::AlbumUnlockCount}) RepairRange(file, NameOf(key), 0);
   RepairRange(file, NameOf(Key::AlbumEarningsLevel), 0, SaveLimits::kAlbumLevel);
   RepairRange(file, NameOf(Key::GasEarningsVideoCount), 0, SaveLimits::kGasRefills);

@@ -18,6 +18,8 @@ struct SaveLimits {
   static constexpr int kIsland = 1'000'000;
   static constexpr int kSignInDay = 6;
   static constexpr int kAttributeLevel = 100;
+  /// The backpack and the vehicle's attributes end where the others have their first gate.
+  static constexpr int kUngatedAttributeLevel = 10;
   static constexpr int kSkinIndex = 4;
   static constexpr int kAlbumLevel = 8;
   static constexpr int kGasRefills = 3;
