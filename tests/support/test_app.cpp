@@ -4,7 +4,12 @@
 #include <fstream>
 
 #include "core/game.h"
+#include "engine/ui/button.h"
+#include "engine/ui/design_space.h"
+#include "engine/ui/interface.h"
 #include "engine/ui/pointer.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_rect.h"
 #include "support/offscreen.h"
 
 namespace test {
@@ -57,6 +62,31 @@ engine::DrawCounts TestApp::Draw() { return Offscreen::Shared().Draw(host.screen
 engine::Bitmap TestApp::Picture() {
   Draw();
   return engine::Renderer::ReadPixels();
+}
+
+void TestApp::Tap(const engine::Node& node) {
+  const auto refuse = [&node](const std::string& why) {
+    throw std::runtime_error(fmt::format("'{}' cannot be tapped: {}.", node.Path(), why));
+  };
+  const engine::Vec2 middle = engine::WorldRectOf(node).Center();
+  if (!node.IsActive()) refuse("it is inactive");
+  if (!engine::DesignScreen().Contains(middle)) refuse("it is off the screen");
+
+  const engine::Vec2 position = engine::DesignToScreen(middle);
+  const engine::Node* touched = Slot<engine::Interface>().NodeAt(position);
+  if (touched == nullptr) refuse("the touch goes through to the world");
+  const engine::Node* above = touched;
+  while (above != nullptr && above != &node) above = above->Parent();
+  const auto* button = node.GetAbove<engine::Button>();
+  const bool reaches = button != nullptr ? touched->GetAbove<engine::Button>() == button : above != nullptr;
+  if (!reaches) refuse(fmt::format("'{}' gets the touch", touched->Path()));
+  Tap(position);
+}
+
+std::string TestApp::TextAt(std::string_view path) {
+  const std::vector<engine::Text*> texts = At(path).GetAllBelow<engine::Text>();
+  if (texts.empty()) throw std::runtime_error(fmt::format("There is no text on or below '{}'.", path));
+  return texts.front()->GetText();
 }
 
 void TestApp::WriteAsset(const std::string& fileName, const std::string& content) {

@@ -43,6 +43,11 @@ class TestApp {
   void MoveTo(engine::Vec2 position);
   void Release();
   void Tap(engine::Vec2 position);
+  /// Taps the middle of an interface node, and throws if the touch would not reach it.
+  void Tap(const engine::Node& node);
+  void Tap(std::string_view path) { Tap(At(path)); }
+  /// The text, with its markup, of the first label on or below the node at a path.
+  static std::string TextAt(std::string_view path);
 
   /// Draws a frame without a display and waits until it is done. Nothing is drawn unless a test asks.
   engine::DrawCounts Draw();

@@ -5,6 +5,7 @@
 #include "engine/base/host.h"
 #include "engine/render/camera.h"
 #include "engine/render/frame_capture.h"
+#include "engine/render/interface_pass.h"
 #include "engine/render/smooth_target.h"
 #include "engine/render/world_pass.h"
 
@@ -20,6 +21,7 @@ struct Renderer::Passes {
 
   SmoothTarget target;
   WorldPass world;
+  InterfacePass interface;
 };
 
 Renderer::Renderer(Smoothing smoothing) : passes_(std::make_unique<Passes>(smoothing)) {}
@@ -30,14 +32,18 @@ void Renderer::Draw() {
   counts_ = {};
   const glm::ivec2 size = ScreenSize();
   glViewport(0, 0, size.x, size.y);
-  if (const Camera* camera = Camera::Main()) {
+  const Camera* camera = Camera::Main();
+  passes_->interface.Prepare(camera);
+  if (camera != nullptr) {
     passes_->target.Begin(size, camera->background);
     passes_->world.Draw(*camera, counts_);
+    passes_->interface.DrawInWorld(counts_);
     passes_->target.End(counts_);
   } else {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
   }
+  passes_->interface.DrawOnTop(counts_);
 
   for (const auto& capture : std::exchange(Slot<FrameCaptures>().waiting, {})) capture.Finish(ReadPixels());
 }

@@ -1,0 +1,179 @@
+#include "engine/render/interface_pass.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/base/host.h"
+#include "engine/render/camera.h"
+#include "engine/scene/node.h"
+#include "engine/ui/anchors.h"
+#include "engine/ui/design_space.h"
+#include "engine/ui/type/typeface.h"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view kVertexShader = R"(
+layout(location = 0) in vec4 position;
+layout(location = 1) in vec4 color;
+layout(location = 2) in vec2 spot;
+layout(location = 3) in vec3 mixture;
+flat out vec4 tint;
+flat out vec3 weights;
+out vec2 place;
+void main() {
+  gl_Position = position;
+  tint = color;
+  weights = mixture;
+  place = spot;
+})";
+
+constexpr std::string_view kFragmentShader = R"(
+uniform sampler2D atlas;
+flat in vec4 tint;
+flat in vec3 weights;
+in vec2 place;
+out vec4 pixel;
+void main() {
+  vec4 texel = textureLod(atlas, place, 0.0);
+  pixel = tint * (texel * weights.x + clamp(texel.a * weights.y + weights.z, 0.0, 1.0));
+})";
+
+constexpr Vec3 kPictureMix{1, 0, 0};
+constexpr Vec3 kPlainMix{0, 0, 1};
+constexpr std::array<Vec2, 4> kCorners{{{0, 0}, {1, 0}, {0, 1}, {1, 1}}};
+constexpr std::array kTriangles{0, 1, 2, 2, 1, 3};
+
+/// Turns a glyph's distances into a cover that goes from none to full within one pixel of its edge.
+Vec3 GlyphMix(float swell, float pixelsPerEm) {
+  constexpr float kLowestEdge = 0.08f;
+  const float edge = std::max(0.5f - 0.5f * swell / GlyphShape::kReach, kLowestEdge);
+  const float gain = std::max(2 * GlyphShape::kReach * pixelsPerEm, 0.5f / edge);
+  return {0, gain, 0.5f - edge * gain};
+}
+
+/// How many pixels a unit along a node's x and y covers at its origin.
+Vec2 PixelsAlongAxes(const Mat4& toClip) {
+  const Vec4& origin = toClip[3];
+  const auto along = [&](const Vec4& axis) {
+    const Vec2 change = (Vec2(axis) - Vec2(origin) * axis.w / origin.w) / origin.w;
+    return glm::length(change * CurrentHost().screen.size * 0.5f);
+  };
+  return {along(toClip[0]), along(toClip[1])};
+}
+
+glm::ivec4 ScissorOf(const Shown& shown) {
+  const Rect clip = shown.clip.value_or(DesignScreen());
+  return glm::round(Vec4(DesignToScreen(clip.min), DesignToScreen(clip.max)));
+}
+
+std::array<Vec4, 4> Project(const Rect& area, const Mat4& toClip) {
+  std::array<Vec4, 4> corners;
+  for (size_t i = 0; i < corners.size(); ++i) corners[i] = toClip * Vec4(PointIn(area, kCorners[i]), 0, 1);
+  return corners;
+}
+
+bool IsOutside(const std::array<Vec4, 4>& corners, glm::ivec4 scissor) {
+  const Vec2 screen = CurrentHost().screen.size;
+  const Vec4 sides = Vec4(scissor) / Vec4(screen, screen) * 2.0f - 1.0f;
+  return std::ranges::any_of(std::array{0, 1}, [&](int axis) {
+    return std::ranges::all_of(corners, [&](const Vec4& at) { return at[axis] <= sides[axis] * at.w; }) ||
+           std::ranges::all_of(corners, [&](const Vec4& at) { return at[axis] >= sides[axis + 2] * at.w; });
+  });
+}
+
+}  // namespace
+
+InterfacePass::InterfacePass() : program_(kVertexShader, kFragmentShader) {
+  layout_.Attach(buffer_, sizeof(Vertex),
+                 {{0, 4, offsetof(Vertex, position)},
+                  {1, 4, offsetof(Vertex, color)},
+                  {2, 2, offsetof(Vertex, spot)},
+                  {3, 3, offsetof(Vertex, mix)}});
+  glBindVertexArray(0);
+}
+
+void InterfacePass::Prepare(const Camera* camera) {
+  atlas_.Trim();
+  vertices_.clear();
+  batches_.clear();
+  const Mat4 screen = Compose({}, {}, Vec3(1.0f / DesignScreen().max, 0));
+  const Mat4 view = camera != nullptr ? camera->RelativeViewProjection() : Mat4(1);
+  for (const Shown& shown : Slot<Interface>().Collect()) {
+    const bool onScreen = shown.space == CanvasSpace::Screen;
+    if (shown.drawable == nullptr || (!onScreen && camera == nullptr)) continue;
+    const Vec3 shift = onScreen ? Vec3(shown.sinkShift, 0) : -camera->GetNode().Position();
+    const Mat4 placed = Compose(shift, {}, Vec3(shown.sinkScale)) * shown.node->WorldMatrix();
+    Guarded([&] { Add(shown, (onScreen ? screen : view) * placed); });
+  }
+  if (!vertices_.empty()) buffer_.Upload(vertices_);
+}
+
+void InterfacePass::Add(const Shown& shown, const Mat4& toClip) {
+  const Vec2 axes = PixelsAlongAxes(toClip);
+  if (!(toClip[3].w > 0 && axes.x > 0 && axes.y > 0)) return;
+  // On the screen, a sprite that pops up is drawn from its full size throughout.
+  const float floor = shown.space == CanvasSpace::Screen ? PixelsPerUnit() : 0;
+  const Density density{.glyphs = (axes.x + axes.y) / 2, .sprites = std::max({axes.x, axes.y, floor})};
+
+  const Batch state{.inWorld = shown.space == CanvasSpace::World, .scissor = ScissorOf(shown)};
+  if (state.scissor.z <= state.scissor.x || state.scissor.w <= state.scissor.y) return;
+  patches_.clear();
+  shown.drawable->Paint(patches_);
+  for (Patch& patch : patches_) {
+    patch.color.a *= shown.alpha;
+    if (patch.color.a > 0) Add(patch, toClip, density, state);
+  }
+}
+
+void InterfacePass::Add(const Patch& patch, const Mat4& toClip, Density density, Batch state) {
+  InterfaceAtlas::Entry entry{.page = batches_.empty() ? 0 : batches_.back().page};
+  Rect area = patch.area;
+  Vec3 mix = kPlainMix;
+  if (patch.glyph != nullptr) {
+    entry = atlas_.Find(*patch.glyph);
+    area = {area.min + entry.area.min * patch.magnification, area.min + entry.area.max * patch.magnification};
+    mix = GlyphMix(patch.swell, density.glyphs * patch.magnification);
+  }
+  const std::array<Vec4, 4> corners = Project(area, toClip);
+  if (IsOutside(corners, state.scissor)) return;
+  if (patch.sprite != nullptr) {
+    entry = atlas_.Find(*patch.sprite, density.sprites * patch.magnification);
+    mix = kPictureMix;
+  }
+
+  state.page = entry.page;
+  state.first = static_cast<GLint>(vertices_.size());
+  const auto keyOf = [](const Batch& batch) { return std::tie(batch.inWorld, batch.scissor, batch.page); };
+  if (batches_.empty() || keyOf(batches_.back()) != keyOf(state)) batches_.push_back(state);
+  batches_.back().count += kTriangles.size();
+
+  const Vec4 color = patch.color.WithAlpha(1).ToVec4() * Clamp01(patch.color.a);
+  for (const int i : kTriangles) {
+    vertices_.push_back({corners[i], color, PointIn(entry.corners, PointIn(patch.part, kCorners[i])), mix});
+  }
+}
+
+void InterfacePass::Draw(bool inWorld, DrawCounts& counts) const {
+  if (std::ranges::count(batches_, inWorld, &Batch::inWorld) == 0) return;
+  program_.Use();
+  layout_.Bind();
+  if (inWorld) glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  glEnable(GL_SCISSOR_TEST);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  for (const Batch& batch : batches_) {
+    if (batch.inWorld != inWorld) continue;
+    atlas_.Bind(batch.page);
+    const glm::ivec4 box = batch.scissor;
+    glScissor(box.x, box.y, box.z - box.x, box.w - box.y);
+    glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
+    counts.AddCall(batch.count / 3);
+  }
+  for (const GLenum feature : {GL_DEPTH_TEST, GL_SCISSOR_TEST, GL_BLEND}) glDisable(feature);
+  glDepthMask(GL_TRUE);
+  glBindVertexArray(0);
+}
+
+}  // namespace engine
