@@ -8,8 +8,13 @@ void Gallery(test::TestApp& app) {
   app.Wait(1s);
 }
 
+void GalleryWorld(test::TestApp& app) {
+  Gallery(app);
+  app.At("GalleryInterface").SetActive(false);
+}
+
 }  // namespace
 
-std::vector<Screen> GalleryScreens() { return {{"gallery", Gallery}}; }
+std::vector<Screen> GalleryScreens() { return {{"gallery", Gallery}, {"gallery_world", GalleryWorld}}; }
 
 }  // namespace screenshots
