@@ -2,6 +2,8 @@
 
 #include "core/config/game_config_manager.h"
 #include "core/framework/timer.h"
+#include "core/platform_bridge/pellora_system.h"
+#include "core/services/loop_audio_controller.h"
 
 namespace game {
 
@@ -9,6 +11,8 @@ void RegisterCoreComponents(engine::ComponentTypes& types) {
   // One line for each folder.
   types.Add<Timer::TimerManager>();
   types.Add<GameConfigManager>();
+  types.Add<PelloraSystem>();
+  types.Add<LoopAudioController>();
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "engine/components.h"
 #include "engine/physics/physics.h"
 #include "engine/render/virtual_camera_mixer.h"
+#include "engine/native/java_runtime.h"
 #include "engine/scene/repeated_calls.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/save_store.h"
@@ -27,6 +28,7 @@ void App::Step() {
   auto& scene = Slot<Scene>();
   Slot<Clock>().Step();
   Slot<Interface>().FollowScreen();
+  DeliverNativeMessages();
   Slot<Pointer>().Step();
   Slot<Touches>().Step();
   Slot<Physics>().Step();

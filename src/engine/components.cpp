@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/animation/timeline.h"
+#include "engine/audio/sound_source.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/cylinder_collider.h"
@@ -27,6 +28,7 @@
 namespace engine {
 
 void RegisterEngineComponents(ComponentTypes& types) {
+  types.Add<SoundSource>();
   types.Add<BoxCollider, SphereCollider, CylinderCollider, Fence, CharacterController>();
   types.Add<Animator, Timeline, ParticleEmitter>();
   types.Add<Camera, VirtualCamera>();

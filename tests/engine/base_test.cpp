@@ -33,7 +33,7 @@ TEST(Fields, ARecordComesBackFromJsonUnchanged) {
                       1e300};
   EXPECT_EQ(FromJson<Manifest>(ToJson(full)), full);
   EXPECT_EQ(FromJson<Manifest>(ToJson(full, {.indented = true})), full);
-  EXPECT_EQ(ToJson(Manifest{}, {.skipNulls = true, .exactDates = false}),
+  EXPECT_EQ(ToJson(Manifest{}, {.skipNulls = true, .dateFormat = "yyyy-MM-dd HH:mm:ss"}),
             R"({"counts":{},"flags":[],"note":"","place":[0,0,0],"sailed":"0001-01-01 00:00:00"})");
 }
 

@@ -7,6 +7,8 @@ namespace test {
 TestHost::TestHost() {
   assetFolder = desktop::AssetFolder();
   saveFolder = saves_.Path();
+  audio = &speaker;
+  java = &sdk;
 }
 
 std::vector<std::string> TestHost::TakeLog(engine::LogLevel level) {

@@ -3,9 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "desktop/sdk_stand_in.h"
 #include "engine/base/host.h"
 #include "engine/base/log.h"
 #include "support/temp_folder.h"
+#include "support/test_speaker.h"
 
 namespace test {
 
@@ -31,6 +33,8 @@ class TestHost : public engine::Host {
   engine::Duration utcOffset = std::chrono::hours(2);
   std::vector<LogLine> log;
   std::vector<std::string> openedAddresses;
+  TestSpeaker speaker;
+  desktop::SdkStandIn sdk;
 
  private:
   TempFolder saves_;

@@ -2,16 +2,14 @@
 
 #include <string>
 
-#include "engine/base/slot.h"
+#include "core/framework/singleton.h"
 #include "interface/home_base/base_build_type.h"
 
 namespace game {
 
 /// Turns what the player does at the home base into analytics events.
-class VeskEventManager {
+class VeskEventManager : public Singleton<VeskEventManager> {
  public:
-  static VeskEventManager& Instance() { return engine::Slot<VeskEventManager>(); }
-
   /// The event name of an attribute; "none" for an index that is no attribute.
   std::string GetEventLogKeyByIndex(int index) const;
   /// `count` is the attribute's new level.

@@ -21,7 +21,8 @@ void Codec<DateTime>::Read(const Data& data, DateTime& value, const Reading&) {
 }
 
 void Codec<DateTime>::Write(JsonWriter& json, DateTime value) {
-  json.Text(json.GetStyle().exactDates ? value.ToExactString() : value.ToString());
+  const std::string& format = json.GetStyle().dateFormat;
+  json.Text(format.empty() ? value.ToExactString() : value.Format(format));
 }
 
 }  // namespace engine

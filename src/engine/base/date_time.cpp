@@ -59,4 +59,14 @@ std::string DateTime::ToExactString() const {
   return fmt::format("{}.{:06}", ToString(), ((*this - Date()) % chrono::seconds(1)).count());
 }
 
+std::string DateTime::Format(std::string_view pattern) const {
+  constexpr std::string_view kLayout = "yyyy-MM-dd HH:mm:ss";
+  const std::string digits = ToString();
+  std::string text(pattern);
+  for (const std::string_view part : {"yyyy", "MM", "dd", "HH", "mm", "ss"}) {
+    text = ReplaceAll(text, part, digits.substr(kLayout.find(part), part.size()));
+  }
+  return text;
+}
+
 }  // namespace engine

@@ -38,6 +38,8 @@ class DateTime {
   std::string ToString() const;
   /// "2026-12-26 13:10:21.000250"
   std::string ToExactString() const;
+  /// Puts the numbers in place of yyyy, MM, dd, HH, mm and ss.
+  std::string Format(std::string_view pattern) const;
 
   friend DateTime operator+(DateTime time, Duration span) { return DateTime(time.sinceYearOne_ + span); }
   friend DateTime operator-(DateTime time, Duration span) { return DateTime(time.sinceYearOne_ - span); }

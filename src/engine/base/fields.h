@@ -58,7 +58,7 @@ void RelinkValue(T& value, const CloneMap& clones) {
 
 template <class T>
 std::string ToJson(const T& value, JsonWriter::Style style = {}) {
-  JsonWriter json(style);
+  JsonWriter json(std::move(style));
   WriteValue(json, value);
   return json.Take();
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -43,9 +44,12 @@ class Host {
   Screen screen;
   /// Null where there is nothing to play sound on.
   AudioOutput* audio = nullptr;
+  /// Null where there is no native code to talk to.
   JavaRuntime* java = nullptr;
   /// What saves go through; null for the system's own files.
   Disk* disk = nullptr;
+  /// What differs from one installation to the next, such as web addresses; see docs/settings.md.
+  std::map<std::string, std::string> settings;
 };
 
 /// The host of the running `App`.

@@ -14,12 +14,12 @@ class JsonWriter {
     bool indented = false;
     /// Leaves out the members of an object whose value is null.
     bool skipNulls = false;
-    /// Whether dates keep their fraction of a second.
-    bool exactDates = true;
+    /// A pattern for `DateTime::Format`. Without one, dates are written exactly.
+    std::string dateFormat;
   };
 
   JsonWriter() = default;
-  explicit JsonWriter(Style style) : style_(style) {}
+  explicit JsonWriter(Style style) : style_(std::move(style)) {}
 
   void BeginObject() { Open('{'); }
   void EndObject() { Close('}'); }
