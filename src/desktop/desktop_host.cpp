@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include "desktop/folders.h"
+#include "desktop/settings.h"
 #include "desktop/system_language.h"
 #include "engine/base/log.h"
 #include "engine/base/names.h"
@@ -31,6 +32,11 @@ DesktopHost::DesktopHost(const std::filesystem::path& saves) {
 #endif
   std::random_device device;
   randomSeed = std::uniform_int_distribution<uint64_t>()(device);
+
+  const Settings file = Settings::Load(*this);
+  settings = file.values;
+  sdk_.remoteConfig = file.remoteConfig;
+  java = &sdk_;
 }
 
 DateTime DesktopHost::UtcNow() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "desktop/sdk_stand_in.h"
 #include "engine/base/host.h"
 
 namespace desktop {
@@ -14,6 +15,9 @@ class DesktopHost : public engine::Host {
   engine::Duration UtcOffset(engine::DateTime utc) const override;
   void WriteLog(engine::LogLevel level, std::string_view text) override;
   void OpenAddress(const std::string& address) override;
+
+ private:
+  SdkStandIn sdk_;
 };
 
 }  // namespace desktop

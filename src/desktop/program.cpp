@@ -30,6 +30,7 @@ Program::Program(const Options& options)
       window_(options.windowSize),
       app_(host_),
       input_(Slot<engine::Pointer>()) {
+  host_.audio = speaker_.get();
   FitScreen();
   window_.SetIcon(Slot<engine::Assets>().Get<engine::Sprite>("AppIcon")->Rasterize(1));
   OpenScene(options.scene);

@@ -4,6 +4,7 @@
 
 #include "desktop/desktop_host.h"
 #include "desktop/frame_pacer.h"
+#include "desktop/mixer_output.h"
 #include "desktop/options.h"
 #include "desktop/pointer_input.h"
 #include "desktop/save_folder_lock.h"
@@ -36,6 +37,7 @@ class Program {
   SaveFolderLock lock_;
   Window window_;
   engine::Renderer renderer_;
+  std::unique_ptr<MixerOutput> speaker_ = MixerOutput::Open();
   engine::App app_;
   PointerInput input_;
   FramePacer pacer_;

@@ -65,12 +65,14 @@ Settings Read(const std::filesystem::path& path) {
 
 Settings Settings::Load(engine::Host& host) {
   const std::filesystem::path path = host.saveFolder / kFileName;
+  // A save folder that cannot be looked into is reported by those who need it.
+  if (std::error_code ignored; !std::filesystem::exists(path, ignored)) return {};
   try {
-    if (std::filesystem::exists(path)) return Read(path);
+    return Read(path);
   } catch (const std::exception& error) {
     host.WriteLog(engine::LogLevel::Alert, fmt::format("The settings are ignored: {}", error.what()));
+    return {};
   }
-  return {};
 }
 
 }  // namespace desktop

@@ -142,6 +142,7 @@ void ArchiveSystem::SetAdsRemoved(bool value) {
   Save(Key::AdsRemoved, value);
   if (!value) return;
   CustomEventManager::DispatchEvent(Events::OnAdsRemoved);
+  AdsSystem::ToggleBanner(0, AdLogs::banner_remove_ads);
 }
 
 void ArchiveSystem::SetDrugDealerPack(bool value) {

@@ -101,6 +101,7 @@ int PlayerData::GetUpgradeItemByIndex(int index) {
 
 void PlayerData::SetUpgradeItemByIndex(int index, int count) {
   if (Covers(kLevelKeys, index)) Save(kLevelKeys[index], count);
+  VeskEventManager::Instance().LogEventUpgrade(index, count);
   if (count % kLevelsPerGate == 0) SetUitimateItemByIndex(index, true);
   CustomEventManager::DispatchEvent(CustomEventNames::UpgradeAttribute, {index, count});
   CustomEventManager::DispatchEvent(CustomEventNames::FirstCostMonay);
@@ -170,6 +171,9 @@ void PlayerData::SetLicenseHadReward(bool value) {
   CustomEventManager::DispatchEvent(CustomEventNames::OnLicenseUpdate);
 }
 
-void PlayerData::SetFirstInGame(bool value) { Save(Key::FirstInGame, value); }
+void PlayerData::SetFirstInGame(bool value) {
+  Save(Key::FirstInGame, value);
+  if (value) PelloraAppInteraction::GameLogEvent(engine::Fill("{0}{1}", CustomLogs::custom_level, 1));
+}
 
 }  // namespace game

@@ -80,7 +80,7 @@ void AdsSystem::SetIsInIsland(bool isInIsland) { State().IsInIsland = isInIsland
 
 void AdsSystem::ToggleBanner(int status, const std::string& channel) {
   const bool switchedOff = ArchiveSystem::AdsRemoved() || State().showBanner == 0;
-  PelloraSystem::Instance()->ToggleBanner(switchedOff ? 0 : status, channel);
+  if (const auto system = PelloraSystem::Instance()) system->ToggleBanner(switchedOff ? 0 : status, channel);
 }
 
 void AdsSystem::GameShowInterstitialAd(const std::string& channel, ShowInterstitialVideoCallback callback) {
