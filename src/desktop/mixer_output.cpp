@@ -1,12 +1,11 @@
 #include "desktop/mixer_output.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cmath>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "engine/audio/sound_clip.h"
 #include "engine/base/log.h"

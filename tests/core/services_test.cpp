@@ -3,6 +3,7 @@
 #include "core/platform_bridge/pellora_system.h"
 #include "core/save/archive_system.h"
 #include "core/services/ad_logs.h"
+#include "core/services/addressable_system.h"
 #include "core/services/ads_system.h"
 #include "core/services/audio_system.h"
 #include "core/services/vesk_event_manager.h"
@@ -20,7 +21,10 @@ using testing::SizeIs;
 
 class Sounds : public testing::Test, public test::TestApp {
  protected:
-  Sounds() { Await(engine::Slot<engine::Assets>().OpenCatalogue()); }
+  Sounds() {
+    ArchiveSystem::Initialize();
+    Await(AddressableSystem::Initialize());
+  }
 
   static size_t SourceCount() { return engine::Slot<engine::Scene>().Root().GetAllBelow<engine::SoundSource>().size(); }
 };
@@ -70,6 +74,7 @@ TEST_F(Sounds, ALoopFollowsTheSoundSwitchAlsoOnASourceThatPlayedAOneShot) {
 
 TEST(Vibration, PulsesKeepThreeLengthsApartAndObeyTheSwitch) {
   test::TestApp app;
+  ArchiveSystem::Initialize();
   const auto pulseAfter = [&app](engine::Duration pause, void (*pulse)()) {
     app.host.utcNow = app.host.utcNow + pause;
     pulse();
@@ -114,6 +119,7 @@ TEST(Analytics, HomeBaseActionsSendTheirEvents) {
 class Ads : public testing::Test, public test::TestApp {
  protected:
   Ads() {
+    ArchiveSystem::Initialize();
     host.sdk.remoteConfig["remote_iv_ad_interval"] = "10";
     LoadYaml("- {name: PelloraSystem, PelloraSystem: {}}");
     AdsSystem::Init();
@@ -121,7 +127,8 @@ class Ads : public testing::Test, public test::TestApp {
   }
 
   void WatchVideo() {
-    AdsSystem::GameShowRewardVideoAd(AdLogs::video_upgrade, [this](int result, const auto&) { videos.push_back(result); });
+    AdsSystem::GameShowRewardVideoAd(AdLogs::video_upgrade,
+                                     [this](int result, const auto&) { videos.push_back(result); });
     Step();
   }
   void OpenWindow() {

@@ -101,7 +101,8 @@ void PelloraAppInteraction::GameSetUserProperty(const std::string& json) { CallN
 
 void PelloraAppInteraction::GameReportLogError(const std::string& condition, const std::string& stackTrace,
                                                engine::LogLevel type) {
-  CallNative("gameReportUnityError", {fmt::format("LogType:{}, {} \n {}", engine::NameOf(type), condition, stackTrace)});
+  CallNative("gameReportUnityError",
+             {fmt::format("LogType:{}, {} \n {}", engine::NameOf(type), condition, stackTrace)});
 }
 
 void PelloraAppInteraction::GameVibrator(int64_t duration) { CallNative("gameVibrator", {duration}); }

@@ -13,7 +13,9 @@ class PelloraRemote {
   static int GetRemoteConfigInt(const std::string& key, int defaultValue);
   static std::string GetRemoteConfigInt(const std::string& key, const std::string& defaultValue);
 
-  static int RemoteGameInterstitialUntilLevel() { return GetRemoteConfigInt("remote_game_interstitial_until_level", 0); }
+  static int RemoteGameInterstitialUntilLevel() {
+    return GetRemoteConfigInt("remote_game_interstitial_until_level", 0);
+  }
   /// In seconds.
   static int RemoteInterstitialAdInterval() {
     return GetRemoteConfigInt("remote_iv_ad_interval", kDefaultInterstitialInterval);

@@ -34,7 +34,8 @@ class PelloraSingleton {
  protected:
   PelloraSingleton() {
     if (engine::Slot<Stored>().instance) {
-      throw SingletonException(engine::Fill("This game::{0} Singleton Instance is not null !!!", engine::TypeName<T>()));
+      throw SingletonException(
+          engine::Fill("This game::{0} Singleton Instance is not null !!!", engine::TypeName<T>()));
     }
   }
 

@@ -8,6 +8,7 @@
 
 #include "core/framework/timer.h"
 #include "core/save/archive_system.h"
+#include "core/services/addressable_system.h"
 #include "core/services/loop_audio_controller.h"
 #include "engine/audio/sound_source.h"
 #include "engine/render/camera.h"
@@ -62,11 +63,10 @@ SoundSource& FreeSource(engine::Vec3 position) {
 
 engine::Task<> AudioSystem::Initialize() {
   if (std::exchange(State()._initialized, true)) co_return;
-  auto& assets = engine::Slot<engine::Assets>();
-  std::vector<std::string> addresses = assets.Labelled<SoundClip>("Audios");
+  std::vector<std::string> addresses = AddressableSystem::GetLocationsByLabel<SoundClip>("Audios");
   std::ranges::sort(addresses, {}, NameAt);
   for (const std::string& address : addresses) {
-    State().DicAudioClips[address] = co_await assets.Load<SoundClip>(address);
+    State().DicAudioClips[address] = co_await AddressableSystem::LoadAsset<SoundClip>(address);
     if (State().ReadyForPlay.contains(address)) PlayClip(address, true, true);
   }
   State().ReadyForPlay.clear();
@@ -114,7 +114,8 @@ SoundSource& AudioSystem::PlayClipAtPoint(const engine::Asset<SoundClip>& clip, 
   source.SetVolume(volume);
   node.SetActive(true);
   source.Play();
-  if (!loop) Timer::DelayAction(&node, clip->length, [&node] { node.SetActive(false); }, {.useRealTime = ignoreTimeScale});
+  if (!loop)
+    Timer::DelayAction(&node, clip->length, [&node] { node.SetActive(false); }, {.useRealTime = ignoreTimeScale});
   return source;
 }
 

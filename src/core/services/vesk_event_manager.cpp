@@ -14,8 +14,9 @@ namespace {
 constexpr std::array levelArr{1, 5, 10, 20, 30, 50, 100};
 
 constexpr std::array kAttributeEvents{
-    "custom_power_finish",       "custom_speed_finish",      "custom_fansize_finish",       "custom_fanspeed_finish",
-    "custom_bagcapacity_finish", "custom_truckspeed_finish", "custom_truckcapacity_finish", "custom_truckfansize_finish",
+    "custom_power_finish",         "custom_speed_finish",        "custom_fansize_finish",
+    "custom_fanspeed_finish",      "custom_bagcapacity_finish",  "custom_truckspeed_finish",
+    "custom_truckcapacity_finish", "custom_truckfansize_finish",
 };
 constexpr std::array kShopEvents{"custom_shop_buy_trunk", "custom_shop_buy_skin", "custom_gas_get_extra"};
 constexpr std::array kPanelEvents{
@@ -38,7 +39,8 @@ std::string VeskEventManager::GetEventLogKeyByIndex(int index) const {
 void VeskEventManager::LogEventUpgrade(int index, int count) const {
   const std::string name = GetEventLogKeyByIndex(index);
   PelloraAppInteraction::GameLogEvent(name);
-  if (std::ranges::binary_search(levelArr, count)) PelloraAppInteraction::GameLogEvent(fmt::format("{}_{}", name, count));
+  if (std::ranges::binary_search(levelArr, count))
+    PelloraAppInteraction::GameLogEvent(fmt::format("{}_{}", name, count));
 }
 
 void VeskEventManager::LogEventAlbum(int level) const {

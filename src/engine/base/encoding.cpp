@@ -1,9 +1,9 @@
 #include "engine/base/encoding.h"
 
-#include <iconv.h>
-
 #include <cstdint>
 #include <stdexcept>
+
+#include <iconv.h>
 
 #include "engine/base/text.h"
 
@@ -19,7 +19,8 @@ std::string Recode(std::string text, const std::string& from, const std::string&
   size_t outputLeft = recoded.size();
 
   iconv_t converter = iconv_open(to.c_str(), from.c_str());
-  if (reinterpret_cast<intptr_t>(converter) == -1) throw std::runtime_error(Fill("Cannot turn {0} into {1}.", from, to));
+  if (reinterpret_cast<intptr_t>(converter) == -1)
+    throw std::runtime_error(Fill("Cannot turn {0} into {1}.", from, to));
   iconv(converter, &input, &inputLeft, &output, &outputLeft);
   iconv_close(converter);
   if (inputLeft != 0) throw std::runtime_error(Fill("The text is not {0}, or does not fit {1}.", from, to));
