@@ -72,6 +72,15 @@ TEST_F(Sounds, ALoopFollowsTheSoundSwitchAlsoOnASourceThatPlayedAOneShot) {
   EXPECT_EQ(host.speaker.timesPlayed["Idle"], 1);
 }
 
+TEST_F(Sounds, CoinsRingForGainsOnlyAndNotTooOften) {
+  Await(AudioSystem::Initialize());
+  for (const double balance : {10, 20, 30, 5, 4, 3}) {
+    ArchiveSystem::SetDollarAmount(balance);
+    Wait(0.15s);
+  }
+  EXPECT_EQ(host.speaker.timesPlayed["ObtainDollar"], 2);
+}
+
 TEST(Vibration, PulsesKeepThreeLengthsApartAndObeyTheSwitch) {
   test::TestApp app;
   ArchiveSystem::Initialize();

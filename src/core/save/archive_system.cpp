@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/economy/currency_system.h"
 #include "core/framework/custom_event_manager.h"
 #include "core/framework/game_static_config.h"
 #include "core/framework/timer.h"
@@ -82,6 +83,7 @@ void ArchiveSystem::SetDollarAmount(BigNumber amount) {
   }
   const BigNumber before = DollarAmount();
   Save(Key::DollarAmount, amount.RealValue);
+  if (amount > before) CurrencySystem::PlayDollarAudio();
   CustomEventManager::DispatchEvent(Events::OnDollarAmountChange, {before, amount});
   if (amount > kFirstUpgradeDollars) CustomEventManager::DispatchEvent(Events::FirstInProperty);
 }
