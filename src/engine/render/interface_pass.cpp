@@ -52,6 +52,14 @@ Vec3 GlyphMix(float swell, float pixelsPerEm) {
   return {0, gain, 0.5f - edge * gain};
 }
 
+/// Leaves out what lies further than `reach` ems from a glyph, which is most of its pixels.
+InterfaceAtlas::Entry Cropped(const InterfaceAtlas::Entry& glyph, float reach) {
+  if (glyph.area.Size().x <= 0) return glyph;
+  const Vec2 cut = std::max(GlyphShape::kReach - reach, 0.0f) / glyph.area.Size();
+  const Rect kept{cut, 1.0f - cut};
+  return {glyph.page, PartOf(glyph.corners, kept), PartOf(glyph.area, kept)};
+}
+
 /// How many pixels a unit along a node's x and y covers at its origin.
 Vec2 PixelsAlongAxes(const Mat4& toClip) {
   const Vec4& origin = toClip[3];
@@ -131,7 +139,8 @@ void InterfacePass::Add(const Patch& patch, const Mat4& toClip, Density density,
   Rect area = patch.area;
   Vec3 mix = kPlainMix;
   if (patch.glyph != nullptr) {
-    entry = atlas_.Find(*patch.glyph);
+    entry = Cropped(atlas_.Find(*patch.glyph), patch.swell + 1 / (density.glyphs * patch.magnification));
+    if (entry.area.Size().x <= 0) return;
     area = {area.min + entry.area.min * patch.magnification, area.min + entry.area.max * patch.magnification};
     mix = GlyphMix(patch.swell, density.glyphs * patch.magnification);
   }

@@ -26,6 +26,7 @@ inline bool Includes(FitAxes fit, int axis) {
 }
 
 inline Vec2 PointIn(const Rect& rect, Vec2 fraction) { return rect.min + rect.Size() * fraction; }
+inline Rect PartOf(const Rect& rect, const Rect& part) { return {PointIn(rect, part.min), PointIn(rect, part.max)}; }
 inline Rect Inset(const Rect& rect, const Edges& edges) { return {rect.min + edges.Low(), rect.max - edges.High()}; }
 
 /// A rectangle of the given size that shares the point `fraction` with `outer`.

@@ -6,8 +6,6 @@
 namespace engine {
 namespace {
 
-Rect PartOf(const Rect& rect, const Rect& part) { return {PointIn(rect, part.min), PointIn(rect, part.max)}; }
-
 /// By how much `needed` has to shrink, axis by axis, to fit into `room`.
 Vec2 Squeeze(Vec2 needed, Vec2 room) {
   return {needed.x > room.x ? room.x / needed.x : 1, needed.y > room.y ? room.y / needed.y : 1};
