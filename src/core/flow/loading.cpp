@@ -1,0 +1,114 @@
+#include "core/flow/loading.h"
+
+#include "core/config/base_build_config.h"
+#include "core/config/in_game_static_config.h"
+#include "core/economy/booster_system.h"
+#include "core/economy/income_gain_system.h"
+#include "core/economy/offline_reward_system.h"
+#include "core/economy/sign_system.h"
+#include "core/flow/text_material_controller.h"
+#include "core/flow/ui_canvas_controller.h"
+#include "core/framework/custom_event_manager.h"
+#include "core/framework/timer.h"
+#include "core/platform_bridge/pellora_app_interaction.h"
+#include "core/save/archive_system.h"
+#include "core/save/player_data.h"
+#include "core/services/addressable_system.h"
+#include "core/services/ads_system.h"
+#include "core/services/audio_system.h"
+#include "core/services/map_system.h"
+#include "engine/ui/image.h"
+
+namespace game {
+namespace {
+
+constexpr int kStageCount = 7;
+/// Between stages the bar creeps on by itself, so that the screen does not look frozen.
+constexpr float kCreepPerStep = 0.001f;
+constexpr float kCreepLimit = 0.93f;
+constexpr double kCaptionDelay = 1;
+/// How long the full bar is shown.
+constexpr double kFinalPause = 0.5;
+
+engine::Task<> ReportFailure(engine::Task<> steps) {
+  try {
+    co_await steps;
+  } catch (const std::exception& error) {
+    engine::LogAlert("{}{}", Loading::kFailureMessage, error.what());
+  }
+}
+
+engine::Task<> LoadHomeBaseTables() {
+  const auto table = AddressableSystem::LoadAsset<engine::TextAsset>;
+  BaseBuildConfig& config = BaseBuildConfig::Instance();
+  config.InitUpgradeConfig(*co_await table("UpgradeData"));
+  config.InitShopItems(*co_await table("ShopItem"));
+  config.InitAlbumItems(*co_await table("AlbumItem"));
+  config.InitAlbumGains(*co_await table("AlbumGain"));
+  config.InitWeedLicenseItems(*co_await table("WeedLicenseItem"));
+}
+
+}  // namespace
+
+void Loading::Describe(engine::Fields<Loading>& fields) {
+  fields("loadingBg", &Loading::loadingBg)("progressBar", &Loading::progressBar)("textLoading", &Loading::textLoading);
+}
+
+void Loading::OnCreate() {
+  ExtensionTools::TrySetActive(textLoading, false);
+  progressBar->SetFillAmount(0);
+  ExtensionTools::TrySetActive(loadingBg, true);
+  Timer::DelayAction(this, kCaptionDelay, [this] { ShowTextLoading(); });
+  ArchiveSystem::Initialize();
+}
+
+void Loading::OnStart() { ReportFailure(StartServices()); }
+
+void Loading::OnStep() {
+  const float fill = progressBar->FillAmount();
+  if (fill < kCreepLimit) progressBar->SetFillAmount(fill + kCreepPerStep);
+}
+
+void Loading::UpdateProgressBar(float fill) {
+  if (fill > progressBar->FillAmount()) progressBar->SetFillAmount(fill);
+}
+
+void Loading::ShowTextLoading() { ExtensionTools::TrySetActive(textLoading, true); }
+
+void Loading::Initialize() { ReportFailure(StartWorld()); }
+
+engine::Task<> Loading::StartServices() {
+  co_await AddressableSystem::Initialize();
+  ReachStage(2);
+  TextMaterialController::Initialize();
+  co_await InGameStaticConfig::Initialize();
+  ReachStage(3);
+  AudioSystem::Initialize();
+  BoosterSystem::Initialize();
+  co_await UICanvasController::Initialize();
+  ReachStage(4);
+  co_await LoadHomeBaseTables();
+  ReachStage(5);
+  IncomeGainSystem::Initialize();
+  StartChecking();
+}
+
+engine::Task<> Loading::StartWorld() {
+  ReachStage(kStageCount);
+  SignSystem::Initialize();
+  MapSystem::Initialize();
+  co_await engine::RealSeconds(kFinalPause);
+
+  ExtensionTools::TrySetActive(loadingBg, false);
+  CustomEventManager::DispatchEvent(CustomEventNames::OnConfigLoaded);
+  AdsSystem::Init();
+  PelloraAppInteraction::GameEnterLevel(ArchiveSystem::CurrentLevel());
+  OfflineRewardSystem::Initialize();
+  if (!PlayerData::FirstInGame() && ArchiveSystem::CurrentLevel() == 1) PlayerData::SetFirstInGame(true);
+  loaded = true;
+  SetStepping(false);
+}
+
+void Loading::ReachStage(int stage) { UpdateProgressBar(static_cast<float>(stage) / kStageCount); }
+
+}  // namespace game

@@ -1,0 +1,43 @@
+#include "support/test_game.h"
+
+#include "core/flow/loading.h"
+#include "core/game.h"
+#include "core/save/archive_system.h"
+
+namespace test {
+
+TestGame::TestGame(const std::function<void(TestGame&)>& prepare) {
+  if (!prepare) {
+    RunStartUp();
+    return;
+  }
+  // A run of its own, so that the game finds the values on the disk as it would a player's.
+  game::ArchiveSystem::Initialize();
+  prepare(*this);
+  game::ArchiveSystem::SyncStorage();
+  Kill();
+  TestGame::Launch();
+}
+
+void TestGame::Launch() {
+  TestApp::Launch();
+  for (const auto& registration : registrations_) registration();
+  RunStartUp();
+}
+
+double TestGame::Dollars() { return game::ArchiveSystem::DollarAmount().RealValue; }
+
+void TestGame::RunStartUp() {
+  std::string failure;
+  const engine::Object listener;
+  engine::Slot<engine::Logger>().written.Connect(&listener, [&failure](engine::LogLevel, const std::string& line) {
+    if (line.starts_with(game::Loading::kFailureMessage)) failure = line;
+  });
+
+  engine::LoadScene(game::kMainScene);
+  const engine::Ref loading = engine::FindComponent<game::Loading>();
+  WaitUntil([&] { return loading->loaded || !failure.empty(); });
+  if (!failure.empty()) throw std::runtime_error(failure);
+}
+
+}  // namespace test
