@@ -11,7 +11,7 @@
 namespace screenshots {
 namespace {
 
-constexpr std::array kAreas{GalleryScreens};
+constexpr std::array kAreas{LoadingScreens, GalleryScreens};
 
 struct Options {
   std::filesystem::path folder;

@@ -33,6 +33,7 @@ struct Screen {
 };
 
 // Each area of the game has a source file with one of these, and an entry in the list in main.cpp.
+std::vector<Screen> LoadingScreens();
 std::vector<Screen> GalleryScreens();
 
 }  // namespace screenshots

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "engine/ui/button.h"
 #include "engine/ui/localization.h"
+#include "engine/ui/text.h"
 
 namespace game {
 namespace {
@@ -46,6 +48,16 @@ std::string ExtensionTools::CutDecimalWithN(double number, int decimals) {
 }
 
 std::string ExtensionTools::Translation(std::string_view itemKey) { return engine::Translate(itemKey); }
+
+void ExtensionTools::AssignText(engine::Ref<engine::Text> text, std::string content) {
+  if (text->GetText() != content) text->SetText(std::move(content));
+}
+
+void ExtensionTools::SetOnClick(engine::Ref<engine::Button> button, std::function<void()> action, engine::Owner owner) {
+  if (!button) return;
+  button->clicked.Clear();
+  button->clicked.Connect(owner, std::move(action));
+}
 
 void ExtensionTools::TrySetActive(engine::Ref<engine::Node> node, bool isActive) {
   if (node && node->IsActiveSelf() != isActive) node->SetActive(isActive);

@@ -3,6 +3,7 @@
 #include <array>
 #include <concepts>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <stack>
 #include <string>
@@ -10,6 +11,11 @@
 #include <vector>
 
 #include "engine/scene/node.h"
+
+namespace engine {
+class Button;
+class Text;
+}  // namespace engine
 
 namespace game {
 
@@ -27,6 +33,10 @@ class ExtensionTools {
 
   /// The text of a term in the current language.
   static std::string Translation(std::string_view itemKey);
+  /// Leaves the label alone if it shows that text already.
+  static void AssignText(engine::Ref<engine::Text> text, std::string content);
+  /// Makes `action` the only listener of the button, if there is such a button. It ends with `owner`.
+  static void SetOnClick(engine::Ref<engine::Button> button, std::function<void()> action, engine::Owner owner = {});
 
   /// Does nothing if there is no such node.
   static void TrySetActive(engine::Ref<engine::Node> node, bool isActive);

@@ -8,6 +8,7 @@
 #include "engine/base/text.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
+#include "engine/ui/touches.h"
 
 namespace game {
 namespace {
@@ -30,6 +31,8 @@ engine::Camera* Helper::GetCameraUI() {
 engine::Camera* Helper::GetCameraWithTag(std::string_view tag) {
   return FindCamera([tag](const engine::Node& node) { return node.tag == tag; });
 }
+
+bool Helper::IsTouchUi() { return engine::IsPointerOverInterface(); }
 
 std::string Helper::ParseName(std::string_view name) { return engine::ReplaceAll(name, "(Clone)", ""); }
 

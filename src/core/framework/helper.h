@@ -23,6 +23,8 @@ class Helper {
   /// Both answer null if there is no such camera.
   static engine::Camera* GetCameraUI();
   static engine::Camera* GetCameraWithTag(std::string_view tag);
+  /// Whether the finger is on something of the interface.
+  static bool IsTouchUi();
 
   /// The name without any "(Clone)".
   static std::string ParseName(std::string_view name);
