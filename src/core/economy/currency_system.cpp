@@ -1,13 +1,12 @@
 #include "core/economy/currency_system.h"
 
-#include <algorithm>
 #include <chrono>
-#include <limits>
 
 #include "core/config/base_build_config.h"
 #include "core/economy/booster_system.h"
 #include "core/economy/income_gain_system.h"
 #include "core/save/archive_system.h"
+#include "core/save/saturating_add.h"
 #include "core/services/audio_system.h"
 
 namespace game {
@@ -41,8 +40,7 @@ void CurrencySystem::ConsumeDollar(int64_t amount) {
 }
 
 void CurrencySystem::ObtainDiamond(int amount) {
-  const int balance = ArchiveSystem::DiamondAmount();
-  ArchiveSystem::SetDiamondAmount(balance + std::min(amount, std::numeric_limits<int>::max() - balance));
+  ArchiveSystem::SetDiamondAmount(SaturatingAdd(ArchiveSystem::DiamondAmount(), amount));
 }
 
 void CurrencySystem::PlayDollarAudio() {
