@@ -51,6 +51,19 @@ TEST(Currency, MultipliesIncomeByEveryBonusAndNeverOverdraws) {
   EXPECT_EQ(ArchiveSystem::DiamondAmount(), kLargestInt);
 }
 
+TEST(Currency, CoinsRingAtMostFiveTimesASecondAlsoAfterTheClockIsSetBack) {
+  TestGame game;
+  const auto ringsAfter = [&game](std::chrono::milliseconds gap) {
+    game.host.utcNow = game.host.utcNow + gap;
+    CurrencySystem::ObtainDollar(1, false, false);
+    return std::exchange(game.host.speaker.timesPlayed["ObtainDollar"], 0);
+  };
+  EXPECT_EQ(ringsAfter(0ms), 1);
+  EXPECT_EQ(ringsAfter(100ms), 0);
+  EXPECT_EQ(ringsAfter(150ms), 1);
+  EXPECT_EQ(ringsAfter(-1h), 1);
+}
+
 TEST(Values, WrapEveryTenLevelsAndYieldToBoosters) {
   const TestGame game;
   for (const auto [level, gear] : {std::pair(0, 0), {10, 10}, {11, 1}, {20, 10}}) {
