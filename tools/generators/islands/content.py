@@ -80,7 +80,10 @@ def _soil(layout):
 def _ground(layout, shore):
     """From the top down, so that what is hidden costs little to draw."""
     sand, lawn = layout.climate.sand, layout.climate.lawn
-    litter = [f"  - {{model: {bit.kind}, position: {_position(bit.at)}, rotation: [0, {bit.turn}, 0]}}" for bit in layout.litter]
+    litter = [
+        f"  - {{model: {bit.kind}, position: {_position(bit.at)}, rotation: [0, {bit.turn}, 0]}}"
+        for bit in layout.litter
+    ]
     clearings = [_slab(loop, 0, lawn) for loop in _soil_outlines(layout) if area(loop) < 0]
     lawns = [_slab(loop, LAWN_LEVEL, lawn) for loop in layout.lawn.outlines() if area(loop) > 0]
     flattening = (SAND_LEVEL - SEA_LEVEL) / SLOPE_WIDTH
@@ -100,8 +103,8 @@ def _prop(prop, height=0):
 def _plot(name, prop):
     """The square that a prop keeps free of plants. It lies within the round clearing that the sprite leaves."""
     half = (prop.radius + CLEARING) * complex(0.68, 0.68)
-    corners = f"{{name: From, position: {_position(prop.at - half)}}}, {{name: To, position: {_position(prop.at + half)}}}"
-    return f"{{name: {name}, children: [{corners}]}}"
+    low, high = _position(prop.at - half), _position(prop.at + half)
+    return f"{{name: {name}, children: [{{name: From, position: {low}}}, {{name: To, position: {high}}}]}}"
 
 
 def _prefab(layout):

@@ -12,7 +12,7 @@ FOREST = Climate("ead69c", "5fba55", "Fir Fir Oak Toadstool Toadstool Rock", "Da
 DESERT = Climate("f6cf8a", "c9c95a", "Cactus Cactus Sandstone Palm", "DryTufts Poppies")
 AUTUMN = Climate("f0d9a0", "b5c24c", "Maple Maple Birch Pumpkin Toadstool", "DryTufts Poppies")
 TWILIGHT = Climate("dcd0ee", "58c2a4", "Crystals Crystals Fir Basalt", "Asters Daisies", "Crag")
-SNOW = Climate("cfe4f3", "f6fbff", "SnowyFir SnowyFir SnowyFir IceBlock", "Pebbles DryTufts", "Iceberg")
+SNOW = Climate("b9d6ec", "e6f2fb", "SnowyFir SnowyFir SnowyFir IceBlock", "Pebbles DryTufts", "Iceberg")
 ASH = Climate("a39aa6", "6fae5c", "Basalt Basalt Palm Crystals", "Pebbles Poppies", "Crag")
 
 
@@ -78,10 +78,11 @@ def butterfly():
 
 def turtle():
     shell = oval(0, -0.2, 2.25, 2.25)
+    head = oval(0, 2.35, 0.8, 0.9)
     flippers = oval(2.45, 1, 1.2, 0.55, -25) | oval(1.95, -2.3, 0.9, 0.5, -50)
     return Design(
         TROPICS,
-        figure=[(GREEN, flippers.mirrored() | oval(0, 2.35, 0.8, 0.9) | stroke(0.9, (0, -2.9), (0, -2))), (BLUE, shell)],
+        figure=[(GREEN, flippers.mirrored() | head | stroke(0.9, (0, -2.9), (0, -2))), (BLUE, shell)],
         details=[
             (PLUM, shell.grown(-0.35)),
             (ORANGE, (disc(0, 0, 0.55) | disc(1.28, 0, 0.48).around(6)).moved(0, -0.2)),
@@ -138,7 +139,7 @@ def pineapple():
 
 
 def atoll():
-    lagoon = disc(0, 0.35, 1.65) | stroke(2.2, (0, 0.5), (0, 4))
+    lagoon = disc(0, 0.45, 1.9) | stroke(2.4, (0, 0.5), (0, 4))
     ring = (oval(0, 0, 3.25, 3.05) - lagoon.grown(0.2)).grown(0.2)
     rainbow = zip((BLUE, PLUM, PINK, RED, ORANGE, YELLOW), (1.3, 2.1, 2.9, 3.7, 4.6, 5.5))
     return Design(
@@ -153,10 +154,10 @@ def atoll():
 def whale():
     body = oval(-0.9, -1.3, 2.55, 1.95) | stroke(1.3, (0.6, -2), (1.9, -1.2), (2.3, 0)) | disc(1.1, -1.4, 1.2)
     flukes = (oval(0.6, 0, 0.8, 0.45, 40).mirrored()).moved(2.3, 0.9)
-    spout = (stroke(0.55, (0, 0.6), (0.1, 1.9), (0.6, 2.6), (1.2, 2.6)) | disc(1.3, 2.35, 0.42)).mirrored().moved(-1.3, 0)
+    spout = stroke(0.55, (0, 0.6), (0.1, 1.9), (0.6, 2.6), (1.2, 2.6)) | disc(1.3, 2.35, 0.42)
     return Design(
         SNOW,
-        figure=[(BLUE, spout), (NAVY, body | flukes)],
+        figure=[(BLUE, spout.mirrored().moved(-1.3, 0)), (NAVY, body | flukes)],
         details=[
             (BLUE, disc(-0.5, -4.4, 2.9)),
             (PINK, stroke(0.26, (-3.4, -1.3), (-2.6, -1.7), (-1.8, -1.6)) | disc(-1.3, -1.1, 0.25)),
@@ -222,7 +223,12 @@ def crab():
     legs = stroke(0.5, (2, -1), (3.2, -1)) | stroke(0.5, (1.9, -1.8), (2.8, -2), (3.1, -2.6))
     return Design(
         ASH,
-        figure=[(ORANGE, (arm | legs).mirrored()), (WINE, claw.mirrored()), (RED, shell), (YELLOW, disc(0.7, 0.55, 0.55).mirrored())],
+        figure=[
+            (ORANGE, (arm | legs).mirrored()),
+            (WINE, claw.mirrored()),
+            (RED, shell),
+            (YELLOW, disc(0.7, 0.55, 0.55).mirrored()),
+        ],
         details=[
             (ORANGE, disc(0, -4.6, 2.3)),
             (NAVY, disc(0.7, 0.6, 0.26).mirrored() | (disc(0, -0.6, 1.05).rim(0.28) & below(-1))),
@@ -238,7 +244,7 @@ def balloon():
     return Design(
         AUTUMN,
         figure=[(RED, envelope), (ORANGE, stroke(1, (-0.45, -2.7), (0.45, -2.7)))],
-        details=[*((colour, oval(0, 0.55, width, 2.75)) for colour, width in gores), (WINE, above(-2.3) & below(-1.8))],
+        details=[*((colour, oval(0, 0.55, half, 2.75)) for colour, half in gores), (WINE, above(-2.3) & below(-1.8))],
         sights=[("Windmill", -2.4, -1.6), ("Tent", 2.4, -1.6), ("Scarecrow", 0, 0.7)],
         afloat=[("Sailboat", 3.6, 2.6)],
     )

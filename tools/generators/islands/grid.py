@@ -21,8 +21,8 @@ class Grid(Shape):
         cell = (p - CORNER) / STEP
         column, row = min(max(int(cell.real), 0), SIZE - 2), min(max(int(cell.imag), 0), SIZE - 2)
         u, v = cell.real - column, cell.imag - row
-        low, high = self.rows[row], self.rows[row + 1]
-        return (low[column] * (1 - u) + low[column + 1] * u) * (1 - v) + (high[column] * (1 - u) + high[column + 1] * u) * v
+        low, high = (line[column] * (1 - u) + line[column + 1] * u for line in self.rows[row : row + 2])
+        return low * (1 - v) + high * v
 
     def outwards(self, p):
         slope = sum(way * self.distance(p + way * STEP) for way in (1, -1, 1j, -1j))

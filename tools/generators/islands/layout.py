@@ -136,7 +136,8 @@ class Layout:
     def _fits(self, prop):
         gaps = [prop.gap_to(other) for other in self.props]
         is_free = all(gap > -0.03 and is_sound_gap(gap) for gap in gaps)
-        return is_free and LANDING.distance(prop.at) > prop.radius + 0.1
+        crowds_a_sight = any(prop.gap_to(sight) < OPEN_GAP for sight in self.sights)
+        return is_free and not crowds_a_sight and LANDING.distance(prop.at) > prop.radius + 0.1
 
     def _lawn(self):
         ripple = Shape(lambda p: self.land.distance(p) + 0.46 + 0.07 * math.sin(4 * p.real) * math.sin(4 * p.imag))

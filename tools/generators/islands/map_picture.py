@@ -22,7 +22,6 @@ FIR = "M-10-4L-4-13H-7L0-27L7-13H4L10-4Z"
 TOWER = "M-9 0L-6-26H6L9 0Z"
 DOOR = ("M-3 0V-7H3V0Z", "1fb5a5")
 DOME = "M-14 0C-14-22 14-22 14 0Z"
-SAIL = [("M0-7V-30L13-9Z", "ffffff"), ("M-14-7H14L9 0H-9Z", "f2644b")]
 CASTLE = "M-15 0V-20H-7V-13H7V-20H15V0Z"
 GLYPHS = {
     "Palm": [
@@ -40,7 +39,11 @@ GLYPHS = {
     "Cactus": [("M-3 0V-7H-9V-16H-5V-11H-3V-20Q0-24 3-20V-13H5V-18H9V-9H3V0Z", "3fae4a")],
     "Crystals": [("M-4 0L-6-13L0-20L6-13L4 0Z", "b592ff")],
     "Hut": [("M-10 0V-14H10V0Z", "fff6e0"), DOOR, ("M-15-12L0-28L15-12Z", "f0c462")],
-    "Lighthouse": [(TOWER, "fff6e0"), ("M-8-9L-7-18H7L8-9Z", "f2644b"), ("M-5-26V-33H5V-26Z", "ffc53d"), ("M-8-33L0-41L8-33Z", "f2644b")],
+    "Lighthouse": [
+        (TOWER, "fff6e0"),
+        ("M-5-26V-33H5V-26Z", "ffc53d"),
+        ("M-8-9L-7-18H7L8-9ZM-8-33L0-41L8-33Z", "f2644b"),
+    ],
     "Windmill": [
         (TOWER, "fff6e0"),
         DOOR,
@@ -67,7 +70,6 @@ GLYPHS = {
     "Pond": [("M-14 0C-14-13 14-13 14 0S-14 13-14 0Z", "2fb8d6")],
     "Beehive": [("M-8 0C-9-20 9-20 8 0ZM-7-7H7", "ffc53d")],
     "Rocket": [("M-12 0L-5-14H5L12 0Z", "f2644b"), ("M-5-2Q-10-22 0-34Q10-22 5-2Z", "ffffff")],
-    "Sailboat": SAIL,
 }
 
 
@@ -133,14 +135,13 @@ def _block(coast, ink, cliff, top):
 def _props(layout, view, ink, paint=None):
     """The sights, and of the other props those that have room."""
     shown = []
-    for prop in layout.props + layout.afloat:
+    for prop in layout.props:
         if prop.kind in GLYPHS and (prop in layout.sights or all(abs(prop.at - other.at) > 0.95 for other in shown)):
             shown.append(prop)
     for prop in sorted(shown, key=lambda prop: -prop.at.imag):
         scale = 1.15 if prop in layout.sights else 0.9
         paths = "".join(_path(curve, paint or colour, ink, 2.6) for curve, colour in GLYPHS[prop.kind])
-        if prop.kind != "Sailboat" or abs(prop.at.real) < 3:
-            yield f'<g transform="translate({view.place(prop.at)}) scale({scale})">{paths}</g>'
+        yield f'<g transform="translate({view.place(prop.at)}) scale({scale})">{paths}</g>'
 
 
 def _unlocked(layout, view, coast):
@@ -158,11 +159,11 @@ def _unlocked(layout, view, coast):
 
 def _locked(layout, view, coast):
     ink = "4d6485"
-    mist = "M0 0H92C108 0 106-20 90-18C88-36 62-38 56-24C46-36 24-32 24-18C2-26-14 0 0 0Z"
+    mist = _path("M0 0H92C108 0 106-20 90-18C88-36 62-38 56-24C46-36 24-32 24-18C2-26-14 0 0 0Z", "eaf3fb", opacity=0.8)
     return [
         _path(coast, "ffffff", "ffffff", 25, CLIFF, opacity=0.35),
         *_block(coast, ink, ("7189a8", "617998"), "9db2ca"),
         _path(_region(view, layout.figure), "8aa1bd"),
         *_props(layout, view, "6a82a2", paint="8aa1bd"),
-        *(f'<g transform="translate({x} {y})">{_path(mist, "eaf3fb", opacity=0.8)}</g>' for x, y in ((40, 262), (262, 104))),
+        *(f'<g transform="translate({place})">{mist}</g>' for place in ("40 262", "262 104")),
     ]

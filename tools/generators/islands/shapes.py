@@ -102,7 +102,8 @@ def star(points, outer, inner):
 
 def heart():
     """About 2 across, with its tip at (0, -1)."""
-    return (disc(0.48, 0.36, 0.52) | polygon((0, -0.9), (0.79, 0.08), (0, 0.45), (-0.79, 0.08)).grown(0.09)).mirrored()
+    point = polygon((0, -0.9), (0.79, 0.08), (0, 0.45), (-0.79, 0.08)).grown(0.09)
+    return disc(0.48, 0.36, 0.52).mirrored() | point
 
 
 def nearest_on_segment(a, b, p):
