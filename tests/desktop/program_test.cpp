@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <csignal>
 #include <thread>
 
@@ -24,6 +25,14 @@ Words Command(Words arguments, const std::filesystem::path& folder = ProgramFold
   return arguments;
 }
 
+/// Installs the program without its assets, and answers the folder that it is in.
+std::filesystem::path CopyProgram(const test::TempFolder& prefix) {
+  const std::filesystem::path folder = prefix.Path() / "bin";
+  std::filesystem::create_directory(folder);
+  std::filesystem::copy(ProgramFolder() / "leafharrow", folder);
+  return folder;
+}
+
 TEST(Program, AnswersHelpAndVersionWithoutADisplay) {
   for (const auto& [option, answer] :
        {std::pair("--help", std::string_view("--save-dir")), {"--version", game::Version()}}) {
@@ -37,9 +46,7 @@ TEST(Program, EachFailureIsOneClearLineAndAStatus) {
   const test::TempFolder held;
   const SaveFolderLock lock(held.Path());
   const test::TempFolder elsewhere;
-  const std::filesystem::path strayFolder = elsewhere.Path() / "bin";
-  std::filesystem::create_directory(strayFolder);
-  std::filesystem::copy(ProgramFolder() / "leafharrow", strayFolder);
+  const std::filesystem::path strayFolder = CopyProgram(elsewhere);
 
   const std::tuple<Words, Words, const char*> cases[] = {
       {Command({"--fly"}), {}, "--fly"},
@@ -64,21 +71,36 @@ TEST(Program, EachFailureIsOneClearLineAndAStatus) {
   }
 }
 
-/// The real program, showing the gallery on a display that its window fills.
-class ProgramOnADisplay : public testing::Test {
- protected:
-  test::VirtualDisplay display{kScreen};
-  Process program{Command({"--scene", "Gallery"}), {display.Environment(), "SDL_AUDIODRIVER=absent"}};
-  std::string window = display.AwaitWindow(game::kProductName);
-};
+TEST(Program, AnswersClicksWithoutASoundCardAndQuitsOnSigterm) {
+  const test::VirtualDisplay display(kScreen);
+  Process program(Command({"--scene", "Gallery"}), {display.Environment(), "SDL_AUDIODRIVER=absent"});
+  // Sea and plants keep moving, but nothing except the gallery's panel has much cream in it.
+  const auto showsPanel = [&display] {
+    const auto isCream = [](engine::Pixel pixel) { return pixel.r > 245 && pixel.b > 205 && pixel.b < 235; };
+    return std::ranges::count_if(display.Picture().Pixels(), isCream) > kScreen.x * kScreen.y / 20;
+  };
+  const glm::ivec2 toggle(kScreen.x - 44, 44);
 
-TEST_F(ProgramOnADisplay, FollowsItsWindowAndRestsWhileThatIsHidden) {
-  const auto isDrawnAt = [this](int x, int y) { return display.Picture().Row(y)[x] != engine::Pixel{0, 0, 0, 255}; };
+  ASSERT_TRUE(Eventually(showsPanel)) << program.Errors();
+  display.Click(toggle);
+  ASSERT_TRUE(Eventually(std::not_fn(showsPanel)));
+  display.Click(toggle);
+  EXPECT_TRUE(Eventually(showsPanel));
+
+  program.Signal(SIGTERM);
+  EXPECT_EQ(program.Wait(), 0) << program.Errors();
+}
+
+TEST(Program, FollowsItsWindowAndRestsWhileThatIsHidden) {
+  const test::VirtualDisplay display(kScreen);
+  Process program(Command({"--scene", "Gallery"}), {display.Environment()});
+  const std::string window = display.AwaitWindow(game::kProductName);
+  const auto isDrawnAt = [&](int x, int y) { return display.Picture().Row(y)[x] != engine::Pixel{0, 0, 0, 255}; };
   display.Do({"windowsize", window, "300", "200", "windowmove", window, "0", "0"});
   ASSERT_TRUE(Eventually([&] { return isDrawnAt(299, 0) && !isDrawnAt(300, 0); }));
 
   display.Do({"windowunmap", "--sync", window});
-  EXPECT_TRUE(Eventually([this] {
+  EXPECT_TRUE(Eventually([&] {
     const auto before = program.CpuTime();
     std::this_thread::sleep_for(500ms);
     return program.CpuTime() - before < 5ms;

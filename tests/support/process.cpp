@@ -28,6 +28,8 @@ std::vector<std::string> CleanCommand(const std::filesystem::path& home) {
     words.push_back(std::string("--unset=") + variable);
   }
   words.insert(words.end(), {"HOME=" + home.string(), "SDL_AUDIODRIVER=dummy"});
+  // SDL unloads its drivers before the exit, after which their leaks cannot be told from ours.
+  words.emplace_back("ASAN_OPTIONS=detect_leaks=0");
   return words;
 }
 
