@@ -3,6 +3,8 @@
 #include "core/components.h"
 #include "devtools/components.h"
 #include "engine/scene/component.h"
+#include "field/components.h"
+#include "interface/components.h"
 
 namespace game {
 
@@ -11,6 +13,8 @@ std::string_view Version() { return LEAFHARROW_VERSION; }
 void RegisterComponents() {
   auto& types = engine::Slot<engine::ComponentTypes>();
   RegisterCoreComponents(types);
+  RegisterFieldComponents(types);
+  RegisterInterfaceComponents(types);
   RegisterDevtoolsComponents(types);
 }
 

@@ -9,7 +9,7 @@
 
 /// What the driver keeps for itself is no leak of ours.
 extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)
-  return "leak:_dri.so\nleak:libgallium\nleak:libEGL\nleak:libLLVM\n";
+  return "leak:libfontconfig\nleak:_dri.so\nleak:libgallium\nleak:libEGL\nleak:libLLVM\n";
 }
 
 namespace test {

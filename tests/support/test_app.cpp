@@ -16,7 +16,10 @@ namespace test {
 
 using engine::Slot;
 
-TestApp::TestApp() { TestApp::Launch(); }
+TestApp::TestApp(const std::function<void(TestApp&)>& prepare) {
+  TestApp::Launch();
+  if (prepare) prepare(*this);
+}
 
 void TestApp::Step(int steps) {
   for (int i = 0; i < steps; ++i) {

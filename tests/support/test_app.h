@@ -23,7 +23,8 @@ using Time = std::chrono::duration<double>;
 /// An exception that the game logs is a failure: the next step throws it, unless the test has taken it out of the log.
 class TestApp {
  public:
-  TestApp();
+  /// `prepare` may change the host before anything is loaded.
+  explicit TestApp(const std::function<void(TestApp&)>& prepare = {});
   virtual ~TestApp() = default;
 
   engine::App& App() { return app_.value(); }

@@ -1,5 +1,6 @@
 #include "support/test_game.h"
 
+#include "core/economy/offline_reward_system.h"
 #include "core/flow/loading.h"
 #include "core/game.h"
 #include "core/save/archive_system.h"
@@ -27,6 +28,20 @@ void TestGame::Launch() {
 
 double TestGame::Dollars() { return game::ArchiveSystem::DollarAmount().RealValue; }
 
+bool TestGame::IsShown(std::string_view path) {
+  const engine::Node* node = engine::Slot<engine::Scene>().Root().Find(path);
+  return node != nullptr && node->IsActive();
+}
+
+void TestGame::DismissWelcome() {
+  constexpr Time kOpening = 300ms;
+  if (!game::OfflineRewardSystem::allowShow()) return;
+  for (const std::string dialog : {"DialogCanvas/DialogOfflineReward", "DialogCanvas/DialogSign"}) {
+    Wait(kOpening);
+    if (IsShown(dialog)) Tap(dialog + "/Panel/CloseBtn");
+  }
+}
+
 void TestGame::RunStartUp() {
   std::string failure;
   const engine::Object listener;
@@ -38,6 +53,7 @@ void TestGame::RunStartUp() {
   const engine::Ref loading = engine::FindComponent<game::Loading>();
   WaitUntil([&] { return loading->loaded || !failure.empty(); });
   if (!failure.empty()) throw std::runtime_error(failure);
+  if (dismissWelcome) DismissWelcome();
 }
 
 }  // namespace test

@@ -20,6 +20,32 @@ class TestGame : public TestApp {
   void Launch() override;
 
   static double Dollars();
+  static int Carried();
+  /// What one piece of a colour sells for on the current island.
+  static int PriceOf(const std::string& color);
+  static engine::Node& Player();
+  /// Whether the game takes steering.
+  static bool IsInPlay();
+  /// How many plants are standing in the scene.
+  static int StandingPlants();
+  static bool IsShown(std::string_view path);
+
+  // Driving, by the pointer alone. Each ends with the finger lifted.
+
+  /// Holds a direction in world x and z.
+  void Steer(engine::Vec2 direction, Time time);
+  /// Finds its way there, and stops on arrival or when a zone takes over.
+  void DriveTo(engine::Vec3 target);
+  void DriveTo(std::string_view path) { DriveTo(At(path).Position()); }
+  /// Mows until at least so many more plants are cut, and lets the pieces land.
+  void CutPlants(int count);
+  /// Sets the island's targets as met, drives onto the pier and waits for the map.
+  void OpenMap();
+  /// Goes to an island as the map would, and waits until play resumes there.
+  void SailTo(int island);
+
+  /// Every launch takes the offline reward and closes the sign-in, unless this is cleared.
+  bool dismissWelcome = true;
 
   /// How often an event is raised from now on, through all restarts. Keep the reference.
   template <class Payload>
@@ -42,6 +68,10 @@ class TestGame : public TestApp {
     registrations_.emplace_back([event, handler] { game::CustomEventManager::OnListener(event, handler); })();
   }
   void RunStartUp();
+  void DismissWelcome();
+  /// Pushes the stick towards `direction` in each step for as long as that answers with one.
+  void HoldStick(const std::function<std::optional<engine::Vec2>()>& direction);
+  void Follow(engine::Vec3 target, const std::function<bool()>& isDone);
 
   std::vector<std::function<void()>> registrations_;
 };

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "support/test_app.h"
+#include "support/test_game.h"
 
 namespace screenshots {
 
@@ -22,8 +23,7 @@ struct Screen {
   template <class Harness>
   Screen(std::string screenName, void (*drive)(Harness&))
       : name(std::move(screenName)), take([drive](const Setup& setup) {
-          Harness app;
-          setup.ApplyTo(app);
+          Harness app([&setup](test::TestApp& fresh) { setup.ApplyTo(fresh); });
           drive(app);
           return app.Picture();
         }) {}
@@ -34,6 +34,8 @@ struct Screen {
 
 // Each area of the game has a source file with one of these, and an entry in the list in main.cpp.
 std::vector<Screen> LoadingScreens();
+std::vector<Screen> FieldScreens();
+std::vector<Screen> DialogScreens();
 std::vector<Screen> GalleryScreens();
 
 }  // namespace screenshots

@@ -10,6 +10,7 @@
 #include "engine/assets/sprite.h"
 #include "engine/scene/prefab.h"
 #include "engine/ui/localization.h"
+#include "field/zones/booster_model_controller.h"
 
 namespace game {
 namespace {
@@ -30,7 +31,9 @@ BoosterType AnyOf(const std::vector<BoosterType>& types) { return Helper::GetRan
 
 engine::Task<> SpawnPickup(BoosterType type, engine::Vec3 position) {
   const auto prefab = co_await BoosterSystem::GetBoosterPickup(type);
-  engine::Instantiate(*prefab).SetPosition(position + kPickupHeight * engine::kUp);
+  engine::Node& pickup = engine::Instantiate(*prefab);
+  pickup.SetPosition(position + kPickupHeight * engine::kUp);
+  pickup.Require<BoosterModelController>().Show();
 }
 
 }  // namespace

@@ -5,9 +5,14 @@
 #include "core/config/base_build_config.h"
 #include "core/economy/booster_system.h"
 #include "core/economy/income_gain_system.h"
+#include "core/flow/game_manager.h"
 #include "core/save/archive_system.h"
 #include "core/save/saturating_add.h"
 #include "core/services/audio_system.h"
+#include "field/plants/data_controller.h"
+#include "field/player/player_controller.h"
+#include "field/world/event_controller.h"
+#include "interface/hud/currency_counters.h"
 
 namespace game {
 namespace {
@@ -27,9 +32,10 @@ float CurrencySystem::DollarMulti() {
          BaseBuildConfig::Instance().CurrentAlbumGain();
 }
 
-std::string CurrencySystem::ObtainDollar(BigNumber amount, [[maybe_unused]] bool fly, bool doMulti) {
+std::string CurrencySystem::ObtainDollar(BigNumber amount, bool fly, bool doMulti) {
   const BigNumber gain = doMulti ? amount * DollarMulti() : amount;
   ArchiveSystem::SetDollarAmount(ArchiveSystem::DollarAmount() + gain);
+  if (const auto counter = DollarAreaController::instance(); counter && fly && gain > 0) counter->Fly();
   return gain.ValueString();
 }
 
@@ -41,6 +47,15 @@ void CurrencySystem::ConsumeDollar(int64_t amount) {
 
 void CurrencySystem::ObtainDiamond(int amount) {
   ArchiveSystem::SetDiamondAmount(SaturatingAdd(ArchiveSystem::DiamondAmount(), amount));
+}
+
+void CurrencySystem::SaleAllWeed(bool money) {
+  auto& data = DataController::Instance();
+  GameManager::Player().FinishFlights();
+  if (money) ObtainDollar(data.GetAllTreesPrice(), false, true);
+  data.ReduceCutTreeNum(data.ChangeCollectTreeNoSellData());
+  GameManager::Player().ResycleCarSeed();
+  EventController::OnWeedProgressUpdate();
 }
 
 void CurrencySystem::PlayDollarAudio() {

@@ -24,6 +24,8 @@ class CurrencySystem {
 
   /// Plays the coin sound, unless it has only just been played.
   static void PlayDollarAudio();
+  /// Takes the whole load off the player at once, and pays for it if `money`.
+  static void SaleAllWeed(bool money);
 };
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "core/framework/game_static_config.h"
 #include "core/framework/timer.h"
 #include "core/save/archive_system.h"
+#include "interface/dialogs/dialogs_manager.h"
 
 namespace game {
 namespace {
@@ -38,6 +39,7 @@ void OfflineRewardSystem::Initialize() {
   const engine::DateTime lastQuit = ArchiveSystem::LastQuitTime();
   absence.allowShow = lastQuit != engine::DateTime();
   if (absence.allowShow) absence.timeSub = engine::DateTime::Now() - lastQuit;
+  DialogsManager::OpenDialogOfflineReward();
   Timer::LoopAction({}, kStampSeconds, UpdateQuitTime, {.executeOnStart = true});
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/framework/helper.h"
 #include "core/save/archive_system.h"
+#include "interface/dialogs/dialogs_manager.h"
 
 namespace game {
 namespace {
@@ -17,6 +18,10 @@ void SignSystem::Initialize() {
 
 int SignSystem::LoginDays() {
   return Helper::SubtractDays(engine::DateTime::Now(), ArchiveSystem::FirstLoginDateTime());
+}
+
+void SignSystem::OpenDialogSign() {
+  if (IsRewardDue()) DialogsManager::OpenDialogSign();
 }
 
 bool SignSystem::IsRewardDue() {

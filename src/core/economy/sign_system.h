@@ -11,6 +11,8 @@ class SignSystem {
   static int LoginDays();
   /// Whether the sign-in dialog has something to offer.
   static bool IsRewardDue();
+  /// Opens it if so.
+  static void OpenDialogSign();
 };
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "core/save/archive_system.h"
 #include "core/save/player_data.h"
 #include "engine/animation/tween.h"
+#include "interface/hud/island_progress_controller.h"
 
 namespace game {
 namespace {
@@ -46,6 +47,8 @@ float ValueSystem::CalculateCoefficient(float x) { return static_cast<float>(1 +
 int ValueSystem::ParseIntUnderTen(int level) { return (level - 1) % kTopGear + 1; }
 
 BaseBuildConfig& ValueSystem::data() { return BaseBuildConfig::Instance(); }
+
+bool ValueSystem::enableNext() { return IslandProgressController::EnableNext(); }
 
 float ValueSystem::HumanSpeedScale() { return CalculateCoefficient(data()[PlayerData::SpeedLevel()].FanSpeedScale); }
 

@@ -14,6 +14,8 @@ class ValueSystem {
   /// Maps levels 11 to 20, and so on, back onto 1 to 10.
   static int ParseIntUnderTen(int level);
   static BaseBuildConfig& data();
+  /// Whether the island's targets are met.
+  static bool enableNext();
 
   static float HumanSpeedScale();
   static float TruckSpeedScale();

@@ -6,6 +6,7 @@
 #include "core/economy/income_gain_system.h"
 #include "core/economy/offline_reward_system.h"
 #include "core/economy/sign_system.h"
+#include "core/flow/game_manager.h"
 #include "core/flow/text_material_controller.h"
 #include "core/flow/ui_canvas_controller.h"
 #include "core/framework/custom_event_manager.h"
@@ -18,6 +19,9 @@
 #include "core/services/audio_system.h"
 #include "core/services/map_system.h"
 #include "engine/ui/image.h"
+#include "field/plants/map_grow_controller.h"
+#include "interface/dialogs/dialog_canvas_controller.h"
+#include "interface/hud/toast_controller.h"
 
 namespace game {
 namespace {
@@ -89,14 +93,19 @@ engine::Task<> Loading::StartServices() {
   ReachStage(4);
   co_await LoadHomeBaseTables();
   ReachStage(5);
+  co_await DialogCanvasController::Initialize();
+  ReachStage(6);
+  ToastController::Initialize();
   IncomeGainSystem::Initialize();
   StartChecking();
 }
 
 engine::Task<> Loading::StartWorld() {
+  co_await GameManager::Instance().Initialize();
   ReachStage(kStageCount);
   SignSystem::Initialize();
   MapSystem::Initialize();
+  MapGrowController::Instance()->Init();
   co_await engine::RealSeconds(kFinalPause);
 
   ExtensionTools::TrySetActive(loadingBg, false);

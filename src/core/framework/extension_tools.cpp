@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/localization.h"
 #include "engine/ui/text.h"
@@ -57,6 +58,16 @@ void ExtensionTools::SetOnClick(engine::Ref<engine::Button> button, std::functio
   if (!button) return;
   button->clicked.Clear();
   button->clicked.Connect(owner, std::move(action));
+}
+
+void ExtensionTools::ShowOnly(const engine::Node& parent, const engine::Node* child) {
+  for (engine::Node* each : parent.Children()) each->SetActive(each == child);
+}
+
+engine::Node& ExtensionTools::RequireNode(std::string_view path) {
+  engine::Node* node = engine::FindNode(path);
+  if (node == nullptr) throw std::runtime_error(fmt::format("The scene has no '{}'.", path));
+  return *node;
 }
 
 void ExtensionTools::TrySetActive(engine::Ref<engine::Node> node, bool isActive) {

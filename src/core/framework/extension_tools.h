@@ -40,6 +40,11 @@ class ExtensionTools {
 
   /// Does nothing if there is no such node.
   static void TrySetActive(engine::Ref<engine::Node> node, bool isActive);
+  /// Activates one child, which may be null, and deactivates the others.
+  static void ShowOnly(const engine::Node& parent, const engine::Node* child);
+  /// The first active node at a path, which has to be there.
+  static engine::Node& RequireNode(std::string_view path);
+
   template <class T>
   static T& GetOrAddComponent(engine::Node& node) {
     T* component = node.Get<T>();

@@ -17,6 +17,7 @@ engine::Node& Pool::Spawn(AssetPath assetPath) {
   const std::string_view address = engine::NameOf(assetPath);
   engine::Node& node = engine::Instantiate(*AddressableSystem::LoadAssetSync<engine::Prefab>(address));
   node.name = address;
+  PoolManager::Instance().created.Emit(assetPath, node);
   return node;
 }
 

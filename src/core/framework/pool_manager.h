@@ -56,6 +56,9 @@ class PoolManager : public Singleton<PoolManager> {
   void Recycle(AssetPath path, engine::Node& node);
   bool IsFree(AssetPath path, const engine::Node& node) const;
 
+  /// A pool has had to make a new node.
+  engine::Signal<AssetPath, engine::Node&> created;
+
  private:
   std::map<AssetPath, Pool> pools;
 };

@@ -14,6 +14,13 @@ class Singleton {
   static T& Instance() { return engine::Slot<T>(); }
 };
 
+/// For a component that announces itself when it is created. The instance is null before that, and once it is gone.
+template <class T>
+class HasInstance {
+ public:
+  static engine::Ref<T>& instance() { return engine::Slot<engine::Ref<T>>(); }
+};
+
 namespace detail {
 
 /// Every component of one singleton class. They enrol when they are constructed, so that the instance can be found

@@ -7,12 +7,14 @@
 #include "core/framework/game_static_config.h"
 #include "core/framework/timer.h"
 #include "core/framework/weed_color_config.h"
+#include "core/save/in_game_archive_system.h"
 #include "core/save/player_data.h"
 #include "core/save/saturating_add.h"
 #include "core/save/save_repair.h"
 #include "core/services/ad_logs.h"
 #include "core/services/ads_system.h"
 #include "engine/storage/save_store.h"
+#include "field/plants/data_controller.h"
 
 namespace game {
 namespace {
@@ -50,6 +52,7 @@ void ArchiveSystem::Initialize() {
   auto& store = Slot<SaveStore>();
   store.SetDefaultCompression(engine::Compression::Gzip);
   PlayerData::Initialize();
+  InGameArchiveSystem::Initialize();
   Slot<ArchiveState>().storage = &store.Open(SystemArchiveFilePath);
   Repair();
   Timer::LoopAction({}, kSaveIntervalSeconds, SyncStorage);
@@ -64,7 +67,10 @@ void ArchiveSystem::SyncStorage() {
     engine::LogInfo("存档系统初始化未完成，存储操作不执行");
     return;
   }
-  Slot<SaveStore>().Commit([] { RealSync(); });
+  Slot<SaveStore>().Commit([] {
+    DataController::Instance().CoverGameData();
+    RealSync();
+  });
 }
 
 void ArchiveSystem::RealSync() {

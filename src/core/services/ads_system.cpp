@@ -107,6 +107,12 @@ void AdsSystem::GameShowRewardVideoAd(const std::string& channel, ShowRewardVide
   });
 }
 
+void AdsSystem::OfferVideo(engine::Owner owner, const std::string& channel, std::function<void()> onEarned) {
+  GameShowRewardVideoAd(channel, [owner, onEarned = std::move(onEarned)](int result, const std::string&) {
+    if (result == kAdSuccess && !owner.IsGone()) onEarned();
+  });
+}
+
 void AdsSystem::UpdateNextInterstitial() {
   RecoverInterstitial();
   if (ArchiveSystem::AdsRemoved()) return;

@@ -23,6 +23,9 @@ class AdsSystem {
   static void GameShowInterstitialAd(const std::string& channel, ShowInterstitialVideoCallback callback = {});
   static void GameShowRewardVideoAd(const std::string& channel, ShowRewardVideoCallback callback);
 
+  /// Shows a rewarded video, and runs `onEarned` if it is watched to its end and `owner` is still there.
+  static void OfferVideo(engine::Owner owner, const std::string& channel, std::function<void()> onEarned);
+
   /// Starts the countdown to the automatic interstitial afresh.
   static void UpdateNextInterstitial();
   /// Stops that countdown, and drops an interstitial that is overdue.

@@ -1,0 +1,62 @@
+#include "interface/hud/home_controller.h"
+
+#include "core/framework/custom_event_manager.h"
+#include "core/framework/helper.h"
+#include "core/save/archive_system.h"
+#include "core/save/player_data.h"
+#include "core/services/ad_logs.h"
+#include "core/services/ads_system.h"
+#include "engine/base/host.h"
+#include "engine/ui/pointer.h"
+#include "interface/dialogs/dialogs_manager.h"
+
+namespace game {
+
+void HomeController::Describe(engine::Fields<HomeController>& fields) {
+  fields("slideBtn", &HomeController::slideBtn)("licenseMark", &HomeController::licenseMark);
+  fields("testArea", &HomeController::testArea);
+  fields.Method("OnSettingBtnClick", &HomeController::OnSettingBtnClick);
+  fields.Method("OnLicenseBtnClick", &HomeController::OnLicenseBtnClick);
+}
+
+void HomeController::OnCreate() {
+  slideBtn->SetActive(false);
+  slideBtnPos = slideBtn->LocalPosition();
+  CustomEventManager::OnListener(this, CustomEventNames::OnLevelPrepared, &HomeController::RecoverStatus);
+  CustomEventManager::OnListener(this, CustomEventNames::OnLicenseUpdate, &HomeController::UpdateLicenseBtn);
+  if (engine::CurrentHost().debugBuild) testArea->SetActive(true);
+}
+
+void HomeController::OnStep() {
+  if (isPlaying || !engine::Slot<engine::Pointer>().WasPressed() || Helper::IsTouchUi()) return;
+  SetIsPlaying(true);
+  CustomEventManager::DispatchEvent(CustomEventNames::OnLevelStart);
+}
+
+void HomeController::SetIsPlaying(bool playing) {
+  constexpr float SlideBtnDownOffset = 400;
+  constexpr engine::tween::Speed kSlideSpeed{1300};
+  isPlaying = playing;
+  slide.Kill();
+  slideBtn->SetActive(true);
+  if (!playing) {
+    slideBtn->SetLocalPosition(slideBtnPos);
+    return;
+  }
+  AdsSystem::ToggleBanner(1, AdLogs::banner_start_game);
+  slide = engine::tween::MoveLocal(*slideBtn, engine::tween::Axis::Y, slideBtnPos.y - SlideBtnDownOffset, kSlideSpeed)
+              .Eased(engine::Ease::InBack)
+              .Then([this] { slideBtn->SetActive(false); });
+}
+
+void HomeController::OnSettingBtnClick() { DialogsManager::OpenDialogSetting(); }
+
+void HomeController::OnLicenseBtnClick() {
+  if (!DialogsManager::BoosterDialogShow()) CustomEventManager::DispatchEvent(CustomEventNames::ShowLicensePanel);
+}
+
+void HomeController::UpdateLicenseBtn() { licenseMark->SetActive(PlayerData::LicenseHadReward()); }
+
+void HomeController::RecoverStatus([[maybe_unused]] bool reload) { SetIsPlaying(false); }
+
+}  // namespace game
