@@ -1,6 +1,11 @@
 #include "backend/user_manager.h"
 
+#include <stdexcept>
+
+#include "backend/login_record.h"
+#include "backend/pellora_api.h"
 #include "backend/preference_key.h"
+#include "core/platform_bridge/pellora_app_interaction.h"
 #include "core/save/saturating_add.h"
 #include "engine/base/log.h"
 #include "engine/storage/preferences.h"
@@ -55,5 +60,39 @@ bool UserManager::IsMusicOn(int defaultValue) { return IsOn(PreferenceKey::GameM
 bool UserManager::IsSoundOn(int defaultValue) { return IsOn(PreferenceKey::GameSound, defaultValue); }
 
 bool UserManager::IsVibrationOn(int defaultValue) { return IsOn(PreferenceKey::GameVibration, defaultValue); }
+
+std::optional<Self> UserManager::SelfInfo() { return JsonTool::JsonToObject<Self>(LoginRecord::Read()); }
+
+Self UserManager::RequireSelfInfo() {
+  if (std::optional<Self> self = SelfInfo()) return *self;
+  throw std::runtime_error("There is no login record; log the device in first.");
+}
+
+engine::Task<std::optional<Self>> UserManager::DeviceLoginInfo() {
+  if (!LoginRecord::Read().empty()) co_return SelfInfo();
+  try {
+    const ApiReply response = co_await PelloraApi::DeviceLogin();
+    engine::LogInfo("DeviceLoginInfo:{}", response.request.Masked(response.body));
+    if (!ApiResponse::IsError(response)) co_return ApiResponse::Data<Self>(response);
+  } catch (const engine::DataError& junk) {
+    engine::LogError("The device login failed: {}", junk.what());
+  }
+  co_return std::nullopt;
+}
+
+engine::Task<> UserManager::Logout(bool safeLogout) {
+  const Self self = RequireSelfInfo();
+  if (safeLogout) {
+    co_await PelloraApi::DeletePushToken();
+    co_await PelloraApi::Logout(self.token);
+  }
+  LoginRecord::Write("");
+  Preferences::Set(PreferenceKey::DeviceUniqueId, std::string());
+  if (!self.facebookId.empty()) {
+    PelloraAppInteraction::GameAuthLogout("facebook");
+  } else if (!self.appleId.empty()) {
+    PelloraAppInteraction::GameAuthLogout("apple");
+  }
+}
 
 }  // namespace game

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <optional>
+
+#include "backend/user.h"
 #include "engine/base/signal.h"
+#include "engine/base/task.h"
 
 namespace game {
 
@@ -22,6 +26,15 @@ class UserManager {
   static bool IsMusicOn(int defaultValue = 1);
   static bool IsSoundOn(int defaultValue = 1);
   static bool IsVibrationOn(int defaultValue = 1);
+
+  /// Nothing while nobody is logged in.
+  static std::optional<Self> SelfInfo();
+  /// Throws while nobody is logged in.
+  static Self RequireSelfInfo();
+  /// The stored record, after a device login if there is none yet. Nothing if the backend does not grant that.
+  static engine::Task<std::optional<Self>> DeviceLoginInfo();
+  /// Forgets the account on this device; with `safeLogout`, after telling the backend, whatever that answers.
+  static engine::Task<> Logout(bool safeLogout = true);
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "core/game.h"
 
+#include "backend/components.h"
 #include "core/components.h"
 #include "devtools/components.h"
 #include "engine/scene/component.h"
@@ -15,6 +16,7 @@ void RegisterComponents() {
   RegisterCoreComponents(types);
   RegisterFieldComponents(types);
   RegisterInterfaceComponents(types);
+  RegisterBackendComponents(types);
   RegisterDevtoolsComponents(types);
 }
 

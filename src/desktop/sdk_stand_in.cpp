@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "backend/auth_req.h"
+#include "backend/file_browser_system.h"
 #include "core/platform_bridge/json_tool.h"
 #include "core/platform_bridge/pellora_system.h"
 
@@ -56,6 +58,8 @@ JavaValue SdkStandIn::Call(JavaObject object, std::string_view method, const Jav
            game::JsonObject("isSuccess", rewardedVideo.result, "channel", ChannelOf(arguments)));
   } else if (method == "gameShowInterstitialAd") {
     Answer(interstitial, "NativeCloseInterstitialVideoAd", engine::ToText(interstitial.result));
+  } else if (method == "gameAuthLogin") {
+    AnswerLogin(FirstText(arguments));
   } else if (method == "gameObtainRemoteConfig") {
     if (const auto found = remoteConfig.find(FirstText(arguments)); found != remoteConfig.end()) return found->second;
   }
@@ -64,6 +68,10 @@ JavaValue SdkStandIn::Call(JavaObject object, std::string_view method, const Jav
 
 JavaValue SdkStandIn::CallStatic(JavaObject type, std::string_view method, const JavaArguments& arguments) {
   Record(type, method, arguments);
+  if (method == "openFileBrowser") {
+    Send({game::FileBrowserSystem::kNodeName, pickedFiles ? "NativeFileSelect" : "NativeFileSelectCancel",
+          pickedFiles.value_or("")});
+  }
   return ResultOr(method, type);
 }
 
@@ -104,6 +112,16 @@ JavaValue SdkStandIn::ResultOr(std::string_view method, const JavaValue& usual) 
 void SdkStandIn::Answer(const AdAnswer& answer, std::string method, std::string argument) {
   if (answer.never) return;
   answers_.push_back({answer.delaySteps, {game::PelloraSystem::kNodeName, std::move(method), std::move(argument)}});
+}
+
+void SdkStandIn::AnswerLogin(const std::string& request) {
+  const auto asked = game::JsonTool::JsonToObject<game::AuthReq>(request).value_or(game::AuthReq());
+  game::AuthData result{.authType = asked.authType, .token = socialToken.value_or("")};
+  if (!socialToken) {
+    result.errorCode = -1;
+    result.errorMessage = "There is no social login on the desktop.";
+  }
+  Send({game::PelloraSystem::kNodeName, "NativeAuthLogin", engine::ToJson(result)});
 }
 
 }  // namespace desktop

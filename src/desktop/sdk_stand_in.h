@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -11,7 +12,8 @@
 namespace desktop {
 
 /// Takes the place of the publisher's native SDK, and of the Java around it. It shows nothing, notes what it is sent,
-/// and answers advertisements as told. Its interface thread is the start of the game's next step.
+/// and answers advertisements, logins and the file picker as told. Its interface thread is the start of the game's next
+/// step.
 class SdkStandIn : public engine::JavaRuntime {
  public:
   struct ReceivedCall {
@@ -48,6 +50,10 @@ class SdkStandIn : public engine::JavaRuntime {
 
   AdAnswer rewardedVideo;
   AdAnswer interstitial;
+  /// The access token that a social login yields. Without one it fails.
+  std::optional<std::string> socialToken;
+  /// The JSON that the file picker answers with. Without any it is cancelled.
+  std::optional<std::string> pickedFiles;
   std::map<std::string, std::string> remoteConfig;
   /// What methods return, by name. Otherwise an object's method gives null, and a static one an object of its class.
   std::map<std::string, engine::JavaValue> results;
@@ -69,6 +75,7 @@ class SdkStandIn : public engine::JavaRuntime {
   void Record(engine::JavaObject target, std::string_view method, const engine::JavaArguments& arguments);
   engine::JavaValue ResultOr(std::string_view method, const engine::JavaValue& usual) const;
   void Answer(const AdAnswer& answer, std::string method, std::string argument);
+  void AnswerLogin(const std::string& request);
 
   /// An object is nothing but a name, and its handle the place of that name here.
   std::vector<std::string> names_;

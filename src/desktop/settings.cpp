@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <locale>
 
+#include "backend/backend_settings.h"
 #include "core/platform_bridge/config.h"
 #include "engine/base/fields.h"
 #include "engine/base/host.h"
@@ -12,6 +15,8 @@
 
 namespace desktop {
 namespace {
+
+using game::BackendSettings;
 
 constexpr const char* kRemoteConfigKey = "remoteConfig";
 
@@ -24,6 +29,11 @@ struct Key {
 /// The system would just as readily open a local file or start a program.
 bool IsWebAddress(std::string_view value) { return value.starts_with("https://") || value.starts_with("http://"); }
 
+/// Tokens travel in the query, so a released game must not send them in the clear.
+bool IsSecureAddress(std::string_view value) { return value.starts_with("https://"); }
+
+bool IsAnyText(std::string_view) { return true; }
+
 bool IsMailbox(std::string_view value) {
   return std::ranges::count(value, '@') == 1 && value.find_first_of(" ?&") == std::string_view::npos;
 }
@@ -32,6 +42,14 @@ constexpr std::array kKeys{
     Key{game::Config::kPrivacyPageSetting, IsWebAddress, "a web address"},
     Key{game::Config::kTermsPageSetting, IsWebAddress, "a web address"},
     Key{game::Config::kFeedbackMailboxSetting, IsMailbox, "a mail address"},
+    Key{BackendSettings::kPelloraHost, IsSecureAddress, "an https address"},
+    Key{BackendSettings::kGridlumeHost, IsSecureAddress, "an https address"},
+    Key{BackendSettings::kClientId, IsAnyText},
+    Key{BackendSettings::kClientSecret, IsAnyText},
+    Key{BackendSettings::kDebugPelloraHost, IsWebAddress, "a web address"},
+    Key{BackendSettings::kDebugGridlumeHost, IsWebAddress, "a web address"},
+    Key{BackendSettings::kDebugClientId, IsAnyText},
+    Key{BackendSettings::kDebugClientSecret, IsAnyText},
 };
 
 const std::string& CheckedValue(const engine::Data& entry) {
@@ -61,10 +79,8 @@ Settings Read(const std::filesystem::path& path) {
   return settings;
 }
 
-}  // namespace
-
-Settings Settings::Load(engine::Host& host) {
-  const std::filesystem::path path = host.saveFolder / kFileName;
+Settings FromFile(engine::Host& host) {
+  const std::filesystem::path path = host.saveFolder / Settings::kFileName;
   // A save folder that cannot be looked into is reported by those who need it.
   if (std::error_code ignored; !std::filesystem::exists(path, ignored)) return {};
   try {
@@ -73,6 +89,33 @@ Settings Settings::Load(engine::Host& host) {
     host.WriteLog(engine::LogLevel::Alert, fmt::format("The settings are ignored: {}", error.what()));
     return {};
   }
+}
+
+/// "clientId" is LEAFHARROW_CLIENT_ID.
+std::string VariableFor(std::string_view key) {
+  std::string name = "LEAFHARROW_";
+  for (const char letter : key) {
+    if (std::isupper(letter, std::locale::classic())) name += '_';
+    name += std::toupper(letter, std::locale::classic());
+  }
+  return name;
+}
+
+}  // namespace
+
+Settings Settings::Load(engine::Host& host) {
+  Settings settings = FromFile(host);
+  for (const Key& key : kKeys) {
+    const std::string variable = VariableFor(key.name);
+    const char* value = std::getenv(variable.c_str());
+    if (value == nullptr || *value == '\0') continue;
+    if (key.accepts(value)) {
+      settings.values[std::string(key.name)] = value;
+    } else {
+      host.WriteLog(engine::LogLevel::Alert, fmt::format("{} is ignored: expected {}", variable, key.expected));
+    }
+  }
+  return settings;
 }
 
 }  // namespace desktop

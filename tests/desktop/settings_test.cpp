@@ -1,5 +1,6 @@
 #include "desktop/settings.h"
 
+#include <cstdlib>
 #include <fstream>
 
 #include <gmock/gmock.h>
@@ -32,13 +33,25 @@ TEST(Settings, AreOptional) {
 }
 
 TEST(Settings, AFileWithAMistakeIsIgnoredWithOneLineThatSaysWhere) {
-  for (const std::string mistake : {"privacyPage: [", "privacyPaje: https://example.org", "privacyPage: /bin/sh",
-                                    "feedbackMailbox: a@example.org?bcc=b", "remoteConfig: 3"}) {
+  for (const std::string mistake :
+       {"privacyPage: [", "privacyPaje: https://example.org", "privacyPage: /bin/sh",
+        "feedbackMailbox: a@example.org?bcc=b", "remoteConfig: 3", "pelloraHost: http://example.org"}) {
     test::TestHost host;
     EXPECT_THAT(LoadFrom(host, "termsPage: https://example.org\n" + mistake).values, IsEmpty()) << mistake;
     EXPECT_THAT(host.TakeLog(engine::LogLevel::Alert),
                 ElementsAre(AllOf(HasSubstr("settings.yaml:2"), Not(HasSubstr("\n")))));
   }
+}
+
+TEST(Settings, TheEnvironmentHoldsOverTheFileAndIsCheckedToo) {
+  test::TestHost host;
+  setenv("LEAFHARROW_DEBUG_CLIENT_ID", "outer", 1);
+  setenv("LEAFHARROW_PELLORA_HOST", "http://example.org", 1);
+  const Settings settings = LoadFrom(host, "debugClientId: inner\nclientSecret: 0123");
+  unsetenv("LEAFHARROW_DEBUG_CLIENT_ID");
+  unsetenv("LEAFHARROW_PELLORA_HOST");
+  EXPECT_THAT(settings.values, ElementsAre(Pair("clientSecret", "0123"), Pair("debugClientId", "outer")));
+  EXPECT_THAT(host.TakeLog(engine::LogLevel::Alert), ElementsAre(HasSubstr("LEAFHARROW_PELLORA_HOST")));
 }
 
 }  // namespace

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace engine {
+class ComponentTypes;
+}
+
+namespace game {
+
+/// Lets scenes and prefabs name the components of the account and the file picker.
+void RegisterBackendComponents(engine::ComponentTypes& types);
+
+}  // namespace game
