@@ -198,7 +198,7 @@ TEST(Boosters, EachHasItsIconsAndItsName) {
 TEST(Boosters, OnePickUpComesAtTheFirstCutAfterItIsDue) {
   TestGame game;
   for (const BoosterType type : BoosterSystem::ListBoosterTypes()) {
-    game.WriteAsset(fmt::format("{}Pickup.prefab.yaml", engine::NameOf(type)), "name: Pickup");
+    game.WriteAsset(fmt::format("{}Pickup.prefab.yaml", engine::NameOf(type)), "{name: Pickup, prefab: Pickup}");
   }
   const auto cutBringsPickUp = [&game](std::chrono::seconds after) {
     game.host.utcNow = game.host.utcNow + after;
@@ -206,6 +206,7 @@ TEST(Boosters, OnePickUpComesAtTheFirstCutAfterItIsDue) {
     game.Step(2);
     engine::Node* pickup = engine::FindNode("Pickup");
     if (pickup == nullptr) return false;
+    game.Wait(500ms);
     EXPECT_EQ(pickup->Position(), engine::Vec3(1, 0.3f, 2));
     engine::DestroyNow(*pickup);
     return true;

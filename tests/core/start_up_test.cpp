@@ -104,6 +104,7 @@ TEST(StartUp, MoneySwitchesAndBoostersSurviveARestart) {
   BoosterSystem::Add(BoosterType::DoubleGain);
   game.Wait(10s);
 
+  game.dismissWelcome = false;
   game.Restart(2min);
   EXPECT_EQ(game.Dollars(), 1234.5);
   EXPECT_EQ(ArchiveSystem::DiamondAmount(), 7);

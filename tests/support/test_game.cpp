@@ -4,6 +4,7 @@
 #include "core/flow/loading.h"
 #include "core/game.h"
 #include "core/save/archive_system.h"
+#include "engine/ui/localization.h"
 
 namespace test {
 
@@ -51,7 +52,10 @@ void TestGame::RunStartUp() {
 
   engine::LoadScene(game::kMainScene);
   const engine::Ref loading = engine::FindComponent<game::Loading>();
-  WaitUntil([&] { return loading->loaded || !failure.empty(); });
+  WaitUntil([&] {
+    if (!language.empty()) engine::Slot<engine::Localization>().SetLanguage(language);
+    return loading->loaded || !failure.empty();
+  });
   if (!failure.empty()) throw std::runtime_error(failure);
   if (dismissWelcome) DismissWelcome();
 }

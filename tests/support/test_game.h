@@ -46,6 +46,8 @@ class TestGame : public TestApp {
 
   /// Every launch takes the offline reward and closes the sign-in, unless this is cleared.
   bool dismissWelcome = true;
+  /// Takes the place of the language that the game picks as it starts, which is never Russian.
+  std::string language;
 
   /// How often an event is raised from now on, through all restarts. Keep the reference.
   template <class Payload>

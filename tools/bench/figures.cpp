@@ -10,6 +10,14 @@ namespace bench {
 
 void Report(std::string_view name, double value) { fmt::print("{} {:.4g}\n", name, value); }
 
+double StepMilliseconds(test::TestApp& app) { return MedianMilliseconds(200, [&app] { app.Step(); }, [] {}); }
+
+FrameCost MeasureFrames(test::TestApp& app) {
+  const double logic = StepMilliseconds(app);
+  const double drawn = MedianMilliseconds(120, [&app] { app.Draw(); }, [&app] { app.Step(); });
+  return {logic, drawn, app.Draw().drawCalls};
+}
+
 double MedianMilliseconds(int runs, const std::function<void()>& work, const std::function<void()>& between) {
   constexpr int kWarmUpRuns = 10;
   std::vector<double> times;

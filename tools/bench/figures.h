@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string_view>
+#include "support/test_app.h"
 
 namespace bench {
 
@@ -11,7 +12,21 @@ void Report(std::string_view name, double value);
 /// The median time of `work` in milliseconds, after a few runs to warm up. `between` runs before each, untimed.
 double MedianMilliseconds(int runs, const std::function<void()>& work, const std::function<void()>& between);
 
-// Each group of figures has a source file with one of these, and a call in main.cpp.
-void MeasureDrawing();
+/// What a frame of one situation costs.
+struct FrameCost {
+  double logicMilliseconds = 0;
+  double drawnMilliseconds = 0;
+  int drawCalls = 0;
+};
+
+/// The median step, without drawing.
+double StepMilliseconds(test::TestApp& app);
+FrameCost MeasureFrames(test::TestApp& app);
+
+// Each of these reports the figures of its own situation.
+
+/// It has to come first, because starting the graphics driver is part of it.
+void MeasureBoot();
+FrameCost MeasureField();
 
 }  // namespace bench

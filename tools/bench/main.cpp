@@ -7,7 +7,11 @@
 #include "bench/figures.h"
 
 int main() try {
-  bench::MeasureDrawing();
+  bench::MeasureBoot();
+  const bench::FrameCost worst = bench::MeasureField();
+  bench::Report("frame_logic_ms", worst.logicMilliseconds);
+  bench::Report("frame_drawn_ms", worst.drawnMilliseconds);
+  bench::Report("draw_calls", worst.drawCalls);
   return 0;
 } catch (const std::exception& error) {
   fmt::print(stderr, "{}\n", error.what());

@@ -1,0 +1,200 @@
+#include <gmock/gmock.h>
+#include <set>
+#include "core/save/archive_system.h"
+#include "core/save/utils_time.h"
+#include "support/interface_flaws.h"
+#include "interface/dialogs/dialog_maps_controller.h"
+#include "interface/dialogs/dialogs_base.h"
+#include "interface/dialogs/dialogs_manager.h"
+#include "interface/dialogs/in_game_arouse.h"
+#include "engine/ui/ui_rect.h"
+#include "engine/ui/design_space.h"
+#include "support/test_game.h"
+
+namespace game {
+namespace {
+
+using test::TestGame;
+using testing::IsEmpty;
+
+std::string Panel(std::string_view dialog, std::string_view part = "") { return fmt::format("DialogCanvas/Dialog{}/Panel/{}", dialog, part); }
+
+void AnswerVideo(TestGame& game) {
+  game.host.sdk.Send({"PelloraSystem", "NativeShowRewardVideoAd", R"({"isSuccess": 1, "channel": ""})"});
+  game.Step(2);
+}
+
+TEST(Dialogs, OneThatIsReopenedOnItsWayOutForgetsItsOldCallbacks) {
+  TestGame game;
+  std::string calls;
+  const auto note = [&calls](char letter) { return [&calls, letter] { calls += letter; }; };
+  InGameArouse::ArouseLockTip("", "", note('a'), note('b'));
+  InGameArouse::ArouseLockTip("", "", note('x'), note('y'));
+  game.Wait(1s);
+  InGameArouse::LeaveLockTip();
+  game.Step(2);
+  InGameArouse::ArouseLockTip("", "", note('c'), note('d'));
+  game.Wait(1s);
+  game.Tap(Panel("LockTip", "CloseBtn"));
+  game.Wait(1s);
+  EXPECT_EQ(calls, "acd");
+}
+
+TEST(Dialogs, TheOneBelowCanBeUsedAgainWhenTheOneAboveCloses) {
+  TestGame game;
+  game.Tap("UICanvas/UIHome/Top/Settings");
+  game.Wait(1s);
+  InGameArouse::ArouseTripleDiamond(2);
+  game.Wait(4s);
+  game.Tap(Panel("Setting", "Sound"));
+  EXPECT_FALSE(ArchiveSystem::Sound());
+  EXPECT_FALSE(game.IsShown(Panel("Setting", "Language")));
+  game.Tap(Panel("Setting", "Terms"));
+  EXPECT_EQ(game.host.TakeLog(engine::LogLevel::Alert).size(), 1) << "the page is not set";
+  game.Tap(Panel("Setting", "CloseBtn"));
+  EXPECT_FALSE(game.IsShown("DialogCanvas/OverLay"));
+}
+
+TEST(Rewards, DiamondsArePaidOnceOrThreeTimesWhateverTheOrder) {
+  TestGame game;
+  game.host.sdk.rewardedVideo.never = true;
+  InGameArouse::ArouseTripleDiamond(2);
+  game.At("DialogCanvas/DialogMultiDiamond").Send("OnNoThanksBtnClick");
+  game.Wait(5s);
+  EXPECT_EQ(ArchiveSystem::DiamondAmount(), 2);
+
+  InGameArouse::ArouseTripleDiamond(10);
+  game.Wait(1s);
+  game.Tap(Panel("MultiDiamond", "Video"));
+  game.Wait(5s);
+  EXPECT_EQ(ArchiveSystem::DiamondAmount(), 12);
+  AnswerVideo(game);
+  AnswerVideo(game);
+  EXPECT_EQ(ArchiveSystem::DiamondAmount(), 32);
+}
+
+TEST(Rewards, TimeAwayIsPaidAndLeadsToTheSignIn) {
+  TestGame game;
+  game.dismissWelcome = false;
+  game.host.sdk.rewardedVideo.never = true;
+  game.Restart(25h);
+  game.Wait(1s);
+  game.Tap(Panel("OfflineReward", "Video"));
+  game.Tap(Panel("OfflineReward", "Claim"));
+  EXPECT_EQ(game.Dollars(), 8640);
+  AnswerVideo(game);
+  EXPECT_EQ(game.Dollars(), 3 * 8640);
+  EXPECT_EQ(ArchiveSystem::DiamondAmount(), 3 * 6);
+
+  game.Wait(1s);
+  for (const char* day : {"Days/3/Claim", "Days/2/Claim", "Days/1/Claim"}) game.Tap(Panel("Sign", day));
+  EXPECT_THAT(ArchiveSystem::SignTimes(), testing::ElementsAre(1, 0));
+  EXPECT_EQ(game.Dollars(), 3 * 8640 + 2000);
+  EXPECT_EQ(ArchiveSystem::DiamondAmount(), 3 * 6 + 10);
+}
+
+TEST(Map, PagesWithoutAJumpInBothDirectionsAndReplaysForAVideo) {
+  TestGame game([](TestGame&) { ArchiveSystem::SetCurrentLevel(8); });
+  game.OpenMap();
+  auto& map = game.At("DialogCanvas/DialogMaps").Require<DialogMapsController>();
+  const auto height = [&] {  // Of the first island of all, which moves with the finger whatever the page.
+    return game.At(Panel("Maps", "Chart/Content/First")).Position().y - 1770.0f * static_cast<float>(map.StartPage());
+  };
+  const auto drag = [&](float pixels) {
+    engine::Vec2 finger(270, pixels > 0 ? 200 : 760);
+    game.Press(finger);
+    for (int step = 0; step < 50; ++step) {
+      const float before = height();
+      game.MoveTo(finger += engine::Vec2(0, pixels));
+      ASSERT_LT(std::abs(height() - before), 60);
+    }
+    game.Wait(300ms);
+    game.Release();
+  };
+  for (int i = 0; i < 4; ++i) drag(-10);
+  EXPECT_EQ(map.StartPage(), 3);
+  for (int i = 0; i < 8; ++i) drag(10);
+  EXPECT_EQ(map.StartPage(), 0);
+
+  game.Tap(Panel("Maps", "Chart/Content/First/2/Island/Passed/Replay"));
+  game.WaitUntil(TestGame::IsInPlay);
+  EXPECT_EQ(ArchiveSystem::CurrentLevel(), 2);
+  EXPECT_EQ(ArchiveSystem::MaxLevel(), 8);
+}
+
+TEST(Map, ClosingItReturnsToPlayAndALateVideoThenChangesNothing) {
+  TestGame game([](TestGame&) { ArchiveSystem::SetCurrentLevel(2); });
+  game.host.sdk.rewardedVideo.never = true;
+  game.OpenMap();
+  game.Tap(Panel("Maps", "Chart/Content/First/1/Island/Passed/Replay"));
+  game.Tap(Panel("Maps", "CloseBtn"));
+  AnswerVideo(game);
+  EXPECT_TRUE(game.IsInPlay());
+  EXPECT_EQ(ArchiveSystem::CurrentLevel(), 2);
+
+  DialogsManager::OpenDialogNextLevel(1);
+  game.Wait(1s);
+  game.Tap(Panel("NextLevel", "Next"));
+  game.Wait(8s);
+  EXPECT_TRUE(game.IsShown("Map/Island03") && game.IsInPlay());
+}
+
+TEST(Customer, TakesTheLoadForDiamondsAndShufflesTheAnswers) {
+  TestGame game;
+  game.CutPlants(150);
+  std::set<int> rewards;
+  const engine::Ref customer = &engine::CreateNode("Customer");
+  for (int chat = 0; chat < 12; ++chat) {
+    CustomEventManager::DispatchEvent(CustomEventNames::OnWeedProgressUpdate, {150, 300});
+    ArchiveSystem::SetDiamondAmount(0);
+    DialogsManager::OpenSmokerTalking(customer);
+    for (game.Wait(1s); !game.IsShown(Panel("SmokerTalking", "Answers")); game.Wait(1s)) game.Tap(Panel("SmokerTalking", "Next"));
+    game.Tap(Panel("SmokerTalking", "Answers/1"));
+    game.Wait(1s);
+    game.Tap(Panel("SmokerTalking", "Next"));
+    game.Wait(4s);
+    rewards.insert(ArchiveSystem::DiamondAmount());
+  }
+  EXPECT_THAT(rewards, testing::ElementsAre(2, 3));
+  EXPECT_EQ(game.Carried(), 0);
+  EXPECT_FALSE(customer);
+}
+
+TEST(Dialogs, NothingIsCutOffInAnyWindowOrLanguage) {
+  for (const char* language : {"German", "Russian", "Japanese", "French", "Spanish"}) {
+    TestGame game([language](TestGame& fresh) { fresh.language = language; });
+    game.CutPlants(1);
+    InGameArouse::ArouseBooster(BoosterType::InfinityCapacity, {});
+    InGameArouse::ArouseDrugRV(true, {});
+    for (const DialogsNames name : engine::ValuesOf<DialogsNames>()) {
+      if (engine::Slot<engine::Assets>().Exists<engine::Prefab>(engine::NameOf(name))) DialogsManager::OpenDialog(name);
+    }
+    game.Wait(1s);
+    game.At("DialogCanvas/DialogMaps").Require<DialogMapsController>().InitPosition();
+    for (const engine::Vec2& size : {engine::Vec2(540, 960), {540, 1200}, {1280, 720}}) {
+      game.host.screen = {size};
+      game.Step(2);
+      EXPECT_THAT(test::InterfaceFlaws(), IsEmpty()) << language << " " << size.y;
+    }
+  }
+}
+
+TEST(SafeArea, TheDisplayStaysClearOfANotch) {
+  const auto topOf = [](float notch) {
+    const TestGame game([notch](TestGame& fresh) { fresh.host.screen = {{1125, 2000}, {{0, 60}, {1125, 2000 - notch}}}; });
+    return game.At("UICanvas/UIHome/Top/Settings").Position().y;
+  };
+  EXPECT_FLOAT_EQ(topOf(0) - topOf(90), 90);
+}
+
+TEST(UtilsTime, KeepsATimeToTheSecond) {
+  TestGame game;
+  EXPECT_TRUE(UtilsTime::IsStartTime("Key") && !UtilsTime::IsSameDay());
+  const engine::DateTime time = engine::DateTime::Now().Date() + 61s;
+  UtilsTime::SaveTime(time);
+  EXPECT_EQ(UtilsTime::GetTime("lastDay"), time);
+  EXPECT_TRUE(UtilsTime::IsSameDay());
+}
+
+}  // namespace
+}  // namespace game

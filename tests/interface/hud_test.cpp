@@ -1,0 +1,136 @@
+#include <gmock/gmock.h>
+#include "core/economy/booster_system.h"
+#include "core/economy/income_gain_system.h"
+#include "core/save/archive_system.h"
+#include "core/save/machine_area_data.h"
+#include "core/save/player_data.h"
+#include "core/config/in_game_static_config.h"
+#include "field/zones/booster_model_controller.h"
+#include "interface/dialogs/dialogs_manager.h"
+#include "interface/dialogs/in_game_arouse.h"
+#include "interface/hud/island_progress_controller.h"
+#include "support/test_game.h"
+
+namespace game {
+namespace {
+
+using test::TestGame;
+
+const std::string kHome = "UICanvas/UIHome/";
+const std::string kBooster = "DialogCanvas/DialogBooster";
+
+engine::Ref<engine::Node> DropPickup(TestGame& game, engine::Vec3 offset) {
+  engine::Node& pickup = engine::Instantiate(*game.Await(BoosterSystem::GetBoosterPickup(BoosterType::DoubleGain)));
+  pickup.SetPosition(game.Player().Position() + offset);
+  pickup.Require<BoosterModelController>().Show();
+  game.Wait(1s);
+  return &pickup;
+}
+
+TEST(Targets, TheFirstIslandFromTheFirstCutToTheSecondByTouch) {
+  TestGame game;
+  game.CutPlants(105);
+  const int carried = game.Carried();
+  const double expected = game.Dollars() + carried * game.PriceOf("28a60c") + static_cast<double>(InGameStaticConfig::instance().twoStarsReward.at(1));
+  game.DriveTo("Trigger/RecycleStore");
+  game.Wait(7s);
+  EXPECT_EQ(game.TextAt(kHome + "Top/Targets/Main"), fmt::format("{}/103", carried));
+  EXPECT_EQ(game.Dollars(), expected);
+  EXPECT_EQ(ArchiveSystem::DiamondAmount(), 2);
+  EXPECT_TRUE(game.IsShown("Trigger/NextLevelStore/Effect"));
+
+  game.Restart();
+  game.Wait(7s);
+  EXPECT_EQ(ArchiveSystem::DiamondAmount(), 2) << "the stars are paid once";
+  game.DriveTo("Trigger/NextLevelStore");
+  game.Wait(1500ms);
+  game.Tap("DialogCanvas/DialogMaps/Panel/Chart/Content/First/2/Island/Next/Go");
+  game.WaitUntil(TestGame::IsInPlay);
+  EXPECT_EQ(game.TextAt(kHome + "Top/Targets/Main"), "0/20");
+  EXPECT_THAT(game.host.sdk.Texts("gameLogEvent"), testing::IsSupersetOf({"custom_level_2", "custom_passlevel_count"}));
+  EXPECT_EQ(game.host.sdk.Texts("gameShowInterstitialAd").size(), 1);
+}
+
+TEST(Targets, TheStarWidgetPaysTheLastRowOnEveryTwentiethIsland) {
+  TestGame game([](TestGame&) { ArchiveSystem::SetCurrentLevel(40); });
+  game.LoadYaml("[{name: Star, ProgressStarController: {star: On, rewardIcons: [A, A, A]}, children: [{name: On}, {name: A}]}]");
+  auto& star = game.At("Star").Require<ProgressStarController>();
+  star.SetRewardIcon(1);
+  star.GetReward(true);
+  game.Wait(3s);
+  EXPECT_EQ(game.Dollars(), InGameStaticConfig::instance().twoStarsReward.at(20));
+}
+
+TEST(BoosterButtons, WorkOnTheIslandOnlyAndComeBackAfterTheirTime) {
+  TestGame game([](TestGame&) { ArchiveSystem::AddBoosterFreeTime(BoosterType::LargerBlade, 1); });
+  const std::string blade = kHome + "Boosters/LargerBlade";
+  EXPECT_ANY_THROW(game.Tap(blade + "/Button"));
+  game.CutPlants(1);
+  game.Tap(blade + "/Button");
+  EXPECT_TRUE(BoosterSystem::IsActive(BoosterType::LargerBlade));
+  EXPECT_EQ(ArchiveSystem::GetBoosterFreeTimeAmount(BoosterType::LargerBlade), 0);
+  game.Tap(kHome + "Boosters/DoubleGain/Button");
+  game.Wait(1s);
+  EXPECT_TRUE(BoosterSystem::IsActive(BoosterType::DoubleGain));
+  EXPECT_EQ(game.host.sdk.Texts("gameShowRewardVideoAd").size(), 1);
+
+  game.Wait(121s);
+  EXPECT_FALSE(BoosterSystem::IsActive(BoosterType::LargerBlade) || game.IsShown(blade));
+  game.Wait(46s);
+  game.Tap(blade + "/Button");
+  game.Wait(1s);
+  EXPECT_TRUE(BoosterSystem::IsActive(BoosterType::LargerBlade));
+}
+
+TEST(BoosterButtons, OneThatRunsOutDuringLoadingEndsOnce) {
+  const int* timeOuts = nullptr;
+  TestGame game([&timeOuts](TestGame& fresh) {
+    ArchiveSystem::SetBoostersInGame({{BoosterType::InfinityCapacity, engine::DateTime::Now() + 400ms}});
+    timeOuts = &fresh.Count(CustomEventNames::OnBoosterTimeOut);
+  });
+  game.Wait(5s);
+  EXPECT_EQ(*timeOuts, 1);
+  EXPECT_EQ(game.TextAt(kHome + "Top/Capacity/Normal"), "0<color=#00FF7F>/300</color>");
+}
+
+TEST(Pickups, AreFreeOnceThenCostDiamondsAndAreLeftByDrivingAway) {
+  TestGame game;
+  engine::Ref<engine::Node> pickup = DropPickup(game, {});
+  game.Tap(kBooster + "/Panel/Free");
+  game.Wait(1s);
+  EXPECT_TRUE(BoosterSystem::IsActive(BoosterType::DoubleGain));
+  EXPECT_FALSE(pickup);
+
+  pickup = DropPickup(game, {});
+  ArchiveSystem::SetDiamondAmount(9);
+  game.Tap(kBooster + "/Panel/Diamonds");
+  game.Wait(30s);
+  EXPECT_TRUE(game.IsShown(kBooster) && pickup) << "it waits while the player stands in it";
+  game.Steer({0, 1}, 1500ms);
+  game.Wait(20s);
+  EXPECT_FALSE(game.IsShown(kBooster) || DialogsManager::BoosterDialogShow() || pickup);
+
+  DropPickup(game, {});
+  ArchiveSystem::SetDiamondAmount(10);
+  game.Tap(kBooster + "/Panel/Diamonds");
+  EXPECT_EQ(ArchiveSystem::DiamondAmount(), 0);
+}
+
+TEST(Pickups, APromptThatIsClosedAsItOpensLeavesNothingBehind) {
+  TestGame game;
+  InGameArouse::ArouseBooster(BoosterType::DoubleGain, {}, InGameArouse::LeaveBooster, [] { DialogsManager::SetBoosterDialogShow(false); });
+  game.Wait(1s);
+  EXPECT_FALSE(game.IsShown(kBooster) || DialogsManager::BoosterDialogShow());
+}
+
+TEST(IncomeButton, TradesAVideoForTwoMinutes) {
+  TestGame game;
+  game.Tap(kHome + "Left/Income");
+  game.Wait(2s);
+  EXPECT_TRUE(IncomeGainSystem::isCounting() && game.IsShown(kHome + "Left/Income/Text/Timer"));
+  game.Wait(120s);
+  EXPECT_TRUE(game.IsShown(kHome + "Left/Income/Text/Duration"));
+}
+
+}  // namespace
+}  // namespace game
