@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+
 #include "core/flow/game_manager.h"
 #include "core/save/archive_system.h"
 #include "core/save/player_data.h"
@@ -25,6 +26,7 @@ TEST(Pier, LetsThePlayerDriveOnUntilTheTargetsAreMet) {
 TEST(Crossing, DropsTheLoadAndArrivesAtAnIslandWherePlantsGrowBack) {
   TestGame game;
   game.CutPlants(20);
+  game.DriveTo("Home/initPos");
   const double dollars = game.Dollars();
   const float x = game.At("Home").Position().x;
   game.SailTo(2);

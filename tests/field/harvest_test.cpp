@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+
 #include "core/economy/booster_system.h"
 #include "core/economy/currency_system.h"
 #include "core/economy/value_system.h"
@@ -15,8 +16,9 @@
 #include "field/player/seed_controller.h"
 #include "field/world/pool_controller.h"
 #include "field/world/pooled_effects.h"
-#include "support/test_game.h"
 #include "interface/hud/toast_controller.h"
+#include "support/faulty_disk.h"
+#include "support/test_game.h"
 
 namespace game {
 namespace {
@@ -30,7 +32,8 @@ using testing::Contains;
 struct Harvest {
   static Harvest Now() {
     Harvest harvest{.carried = TestGame::Carried(), .standing = TestGame::StandingPlants()};
-    for (const TreeRecord& plant : DataController::Instance().GetTreeDataList()) harvest.states.push_back(plant->treeState);
+    for (const TreeRecord& plant : DataController::Instance().GetTreeDataList())
+      harvest.states.push_back(plant->treeState);
     return harvest;
   }
   bool operator==(const Harvest&) const = default;
@@ -40,11 +43,11 @@ struct Harvest {
   std::vector<TreeState> states;
 };
 
-int LyingPieces() { return static_cast<int>(std::ranges::count_if(TestGame::At("Parent/Seed").Children(), &engine::Node::IsActive)); }
+int LyingPieces() {
+  return static_cast<int>(std::ranges::count_if(TestGame::At("Parent/Seed").Children(), &engine::Node::IsActive));
+}
 
 int Stacked() { return GameManager::Player().StackSize(); }
-
-
 
 TEST(Cutting, PaysAndStacksUntilTheCarrierIsFullAndThenLeavesPiecesLying) {
   TestGame game;
@@ -146,12 +149,15 @@ TEST(FieldSave, AppliesOnlyToItsOwnIslandAndIgnoresPlantsThatAreNotThere) {
   for (const int savedIsland : {1, 2, 3}) {
     TestGame game([savedIsland](TestGame&) {
       ArchiveSystem::SetCurrentLevel(2);
-      const auto carried = [](int index) { return TreeData{.treeIndex = index, .colorStr = "none", .treeState = TreeState::NoSell}; };
+      const auto carried = [](int index) {
+        return TreeData{.treeIndex = index, .colorStr = "none", .treeState = TreeState::NoSell};
+      };
       auto& file = engine::Slot<engine::SaveStore>().Open(InGameArchiveSystem::GameDataFile);
-      file.Save(InGameArchiveSystem::GameDataKey, StuGameDataLocal{.currentLevel = savedIsland,
-                                                                   .treeStates = {TreeState::NoSell, TreeState::CutNoFly},
-                                                                   .CollectWeedList = {carried(0), carried(-1), carried(99999)},
-                                                                   .BeCutTreeList = {carried(99999)}});
+      file.Save(InGameArchiveSystem::GameDataKey,
+                StuGameDataLocal{.currentLevel = savedIsland,
+                                 .treeStates = {TreeState::NoSell, TreeState::CutNoFly},
+                                 .CollectWeedList = {carried(0), carried(-1), carried(99999)},
+                                 .BeCutTreeList = {carried(99999)}});
     });
     const bool isOwn = savedIsland == 2;
     game.Wait(11s);
@@ -162,15 +168,14 @@ TEST(FieldSave, AppliesOnlyToItsOwnIslandAndIgnoresPlantsThatAreNotThere) {
 }
 
 TEST(FieldSave, AFailedWriteIsReportedAndMadeUpFor) {
-  TestGame game;
+  test::FaultyDisk disk;
+  TestGame game([&disk](TestGame& fresh) { fresh.host.disk = &disk; });
   game.CutPlants(10);
-  const auto away = game.host.saveFolder.string() + "-away";
   engine::Slot<engine::SaveStore>().Wait();
-  std::filesystem::rename(game.host.saveFolder, away);
+  disk.Fail();
   ArchiveSystem::SyncStorage();
   engine::Slot<engine::SaveStore>().Wait();
-  std::filesystem::remove_all(game.host.saveFolder);
-  std::filesystem::rename(away, game.host.saveFolder);
+  disk.Heal();
   EXPECT_FALSE(game.host.TakeLog(engine::LogLevel::Alert).empty());
 
   const Harvest harvest = Harvest::Now();
@@ -281,7 +286,8 @@ TEST(PlayerObjects, EachTakesOverTheLoadWithWhatIsStillInTheAirAndCuts) {
 TEST(PlayerObjects, StackRowByRowAndLayerByLayer) {
   TestGame game([](TestGame&) { PlayerData::SetTruckIndex(2); });
   const CarData& layout = GameManager::Player().GetCarData();
-  const std::pair<int, Vec3> places[] = {{4, {0.28f, 0, 0}}, {5, {0, 0, -0.07f}}, {24, {0.28f, 0, -0.28f}}, {25, {0, 0.1f, 0}}};
+  const std::pair<int, Vec3> places[] = {
+      {4, {0.28f, 0, 0}}, {5, {0, 0, -0.07f}}, {24, {0.28f, 0, -0.28f}}, {25, {0, 0.1f, 0}}};
   for (const auto& [below, offset] : places) {
     EXPECT_LT(glm::distance(layout.SlotPosition(below) - layout.SlotPosition(0), offset), 1e-5) << below;
   }

@@ -1,14 +1,16 @@
-#include <gmock/gmock.h>
 #include <set>
+
+#include <gmock/gmock.h>
+
 #include "core/save/archive_system.h"
 #include "core/save/utils_time.h"
-#include "support/interface_flaws.h"
+#include "engine/ui/design_space.h"
+#include "engine/ui/ui_rect.h"
 #include "interface/dialogs/dialog_maps_controller.h"
 #include "interface/dialogs/dialogs_base.h"
 #include "interface/dialogs/dialogs_manager.h"
 #include "interface/dialogs/in_game_arouse.h"
-#include "engine/ui/ui_rect.h"
-#include "engine/ui/design_space.h"
+#include "support/interface_flaws.h"
 #include "support/test_game.h"
 
 namespace game {
@@ -17,7 +19,9 @@ namespace {
 using test::TestGame;
 using testing::IsEmpty;
 
-std::string Panel(std::string_view dialog, std::string_view part = "") { return fmt::format("DialogCanvas/Dialog{}/Panel/{}", dialog, part); }
+std::string Panel(std::string_view dialog, std::string_view part = "") {
+  return fmt::format("DialogCanvas/Dialog{}/Panel/{}", dialog, part);
+}
 
 void AnswerVideo(TestGame& game) {
   game.host.sdk.Send({"PelloraSystem", "NativeShowRewardVideoAd", R"({"isSuccess": 1, "channel": ""})"});
@@ -148,7 +152,8 @@ TEST(Customer, TakesTheLoadForDiamondsAndShufflesTheAnswers) {
     CustomEventManager::DispatchEvent(CustomEventNames::OnWeedProgressUpdate, {150, 300});
     ArchiveSystem::SetDiamondAmount(0);
     DialogsManager::OpenSmokerTalking(customer);
-    for (game.Wait(1s); !game.IsShown(Panel("SmokerTalking", "Answers")); game.Wait(1s)) game.Tap(Panel("SmokerTalking", "Next"));
+    for (game.Wait(1s); !game.IsShown(Panel("SmokerTalking", "Answers")); game.Wait(1s))
+      game.Tap(Panel("SmokerTalking", "Next"));
     game.Tap(Panel("SmokerTalking", "Answers/1"));
     game.Wait(1s);
     game.Tap(Panel("SmokerTalking", "Next"));
@@ -181,7 +186,8 @@ TEST(Dialogs, NothingIsCutOffInAnyWindowOrLanguage) {
 
 TEST(SafeArea, TheDisplayStaysClearOfANotch) {
   const auto topOf = [](float notch) {
-    const TestGame game([notch](TestGame& fresh) { fresh.host.screen = {{1125, 2000}, {{0, 60}, {1125, 2000 - notch}}}; });
+    const TestGame game(
+        [notch](TestGame& fresh) { fresh.host.screen = {{1125, 2000}, {{0, 60}, {1125, 2000 - notch}}}; });
     return game.At("UICanvas/UIHome/Top/Settings").Position().y;
   };
   EXPECT_FLOAT_EQ(topOf(0) - topOf(90), 90);

@@ -1,10 +1,11 @@
 #include <gmock/gmock.h>
+
+#include "core/config/in_game_static_config.h"
 #include "core/economy/booster_system.h"
 #include "core/economy/income_gain_system.h"
 #include "core/save/archive_system.h"
 #include "core/save/machine_area_data.h"
 #include "core/save/player_data.h"
-#include "core/config/in_game_static_config.h"
 #include "field/zones/booster_model_controller.h"
 #include "interface/dialogs/dialogs_manager.h"
 #include "interface/dialogs/in_game_arouse.h"
@@ -30,8 +31,10 @@ engine::Ref<engine::Node> DropPickup(TestGame& game, engine::Vec3 offset) {
 TEST(Targets, TheFirstIslandFromTheFirstCutToTheSecondByTouch) {
   TestGame game;
   game.CutPlants(105);
+  game.DriveTo("Home/initPos");
   const int carried = game.Carried();
-  const double expected = game.Dollars() + carried * game.PriceOf("28a60c") + static_cast<double>(InGameStaticConfig::instance().twoStarsReward.at(1));
+  const double expected = game.Dollars() + carried * game.PriceOf("28a60c") +
+                          static_cast<double>(InGameStaticConfig::instance().twoStarsReward.at(1));
   game.DriveTo("Trigger/RecycleStore");
   game.Wait(7s);
   EXPECT_EQ(game.TextAt(kHome + "Top/Targets/Main"), fmt::format("{}/103", carried));
@@ -53,7 +56,8 @@ TEST(Targets, TheFirstIslandFromTheFirstCutToTheSecondByTouch) {
 
 TEST(Targets, TheStarWidgetPaysTheLastRowOnEveryTwentiethIsland) {
   TestGame game([](TestGame&) { ArchiveSystem::SetCurrentLevel(40); });
-  game.LoadYaml("[{name: Star, ProgressStarController: {star: On, rewardIcons: [A, A, A]}, children: [{name: On}, {name: A}]}]");
+  game.LoadYaml(
+      "[{name: Star, ProgressStarController: {star: On, rewardIcons: [A, A, A]}, children: [{name: On}, {name: A}]}]");
   auto& star = game.At("Star").Require<ProgressStarController>();
   star.SetRewardIcon(1);
   star.GetReward(true);
@@ -118,7 +122,8 @@ TEST(Pickups, AreFreeOnceThenCostDiamondsAndAreLeftByDrivingAway) {
 
 TEST(Pickups, APromptThatIsClosedAsItOpensLeavesNothingBehind) {
   TestGame game;
-  InGameArouse::ArouseBooster(BoosterType::DoubleGain, {}, InGameArouse::LeaveBooster, [] { DialogsManager::SetBoosterDialogShow(false); });
+  InGameArouse::ArouseBooster(BoosterType::DoubleGain, {}, InGameArouse::LeaveBooster,
+                              [] { DialogsManager::SetBoosterDialogShow(false); });
   game.Wait(1s);
   EXPECT_FALSE(game.IsShown(kBooster) || DialogsManager::BoosterDialogShow());
 }

@@ -1,14 +1,16 @@
-#include <sys/resource.h>
 #include <thread>
-#include "core/game.h"
+
+#include <sys/resource.h>
+
+#include "bench/figures.h"
 #include "core/flow/loading.h"
+#include "core/game.h"
 #include "core/save/archive_system.h"
 #include "core/save/player_data.h"
 #include "engine/assets/bitmap.h"
-#include "field/plants/data_controller.h"
-#include "bench/figures.h"
-#include "support/test_game.h"
 #include "engine/storage/save_store.h"
+#include "field/plants/data_controller.h"
+#include "support/test_game.h"
 
 namespace bench {
 namespace {
@@ -31,10 +33,12 @@ void WriteField(TestGame& game, int plants) {
   game.WriteAsset("Island01Field.png", engine::AssetFile{.path = folder.Path() / "Field.png"}.Bytes());
   game.WriteAsset("Island01.prefab.yaml", engine::Fill(R"(children:
     - {position: [{0}, 0, 0.9], SpriteRenderer: {sprite: Island01Field, size: {1}, pivot: 0}, children: [{name: "1"}]}
-    - {position: [0, 0, -4], scale: [2, 1, 2], MeshRenderer: {mesh: Island01Soil, material: Soil}})", -side * kSpacing / 2, side * kSpacing));
+    - {position: [0, 0, -4], scale: [2, 1, 2], MeshRenderer: {mesh: Island01Soil, material: Soil}})",
+                                                       -side * kSpacing / 2, side * kSpacing));
 }
 
-/// Brings the walker, with a load from the far side of the field, to where it has plants all around, and keeps it going.
+/// Brings the walker, with a load from the far side of the field, to where it has plants all around, and keeps it
+/// going.
 void BeginMowing(TestGame& game) {
   auto& data = DataController::Instance();
   for (const game::TreeRecord& plant : std::span(data.GetTreeDataList()).last(kCarried)) {
@@ -54,8 +58,6 @@ auto FieldOf(int plants) {
     game::ArchiveSystem::SetMaxCapacity(true);
   };
 }
-
-
 
 double SaveMilliseconds(TestGame& game) {
   auto& data = DataController::Instance();
@@ -88,7 +90,8 @@ void MeasureBoot() {
   const auto stepTime = std::chrono::duration_cast<Clock::duration>(test::Time(engine::kStepSeconds));
   for (auto due = Clock::now(); !loading->loaded; app.Draw()) {
     std::this_thread::sleep_until(due);
-    for (due = std::max(due, Clock::now() - 4 * stepTime); due <= Clock::now() && !loading->loaded; due += stepTime) app.Step();
+    for (due = std::max(due, Clock::now() - 4 * stepTime); due <= Clock::now() && !loading->loaded; due += stepTime)
+      app.Step();
   }
   Report("boot_ms", test::Time(Clock::now() - start).count() * 1000 - kPauseMilliseconds);
 }

@@ -10,7 +10,9 @@ namespace bench {
 
 void Report(std::string_view name, double value) { fmt::print("{} {:.4g}\n", name, value); }
 
-double StepMilliseconds(test::TestApp& app) { return MedianMilliseconds(200, [&app] { app.Step(); }, [] {}); }
+double StepMilliseconds(test::TestApp& app) {
+  return MedianMilliseconds(200, [&app] { app.Step(); }, [] {});
+}
 
 FrameCost MeasureFrames(test::TestApp& app) {
   const double logic = StepMilliseconds(app);

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string_view>
+
 #include "support/test_app.h"
 
 namespace bench {
