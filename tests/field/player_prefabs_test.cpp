@@ -36,7 +36,7 @@ class PlayerPrefabs : public testing::Test {
   bool TurnsOnTheMove(Node& player, const std::string& part) {
     const Quat before = player.At(part).LocalRotation();
     player.At("Player").Require<Animator>().SetFlag("Walk", true);
-    app.Wait(0.1s);  // Short of the first footprint, which needs the game.
+    app.Wait(0.15s);  // Short of the first footprint, which needs the game.
     player.At("Player").Require<Animator>().SetFlag("Walk", false);
     return player.At(part).LocalRotation() != before;
   }
