@@ -9,6 +9,9 @@
 #include "interface/dialogs/in_game_prompts.h"
 #include "interface/dialogs/reward_dialogs.h"
 #include "interface/dialogs/single_map_controller.h"
+#include "interface/home_base/base_build_panel.h"
+#include "interface/home_base/base_build_ui_manager.h"
+#include "interface/home_base/gray_image_ctrl.h"
 #include "interface/hud/booster_buttons.h"
 #include "interface/hud/capacity_progress_controller.h"
 #include "interface/hud/currency_counters.h"
@@ -36,6 +39,8 @@ void RegisterInterfaceComponents(engine::ComponentTypes& types) {
   types.Add<DialogBoosterController, DialogLockTipController, DialogDrugRVController, DialogSmokerController>();
   types.Add<DialogMultiDiamondController, DialogOfflineRewardController, DialogSmokerTalkingController>();
   types.Add<DialogMapsController, SingleMapController, DialogNextLevelController>();
+
+  types.Add<BaseBuildUIManager, FactoryPanel, GrayImageCtrl>();
 }
 
 }  // namespace game

@@ -1,6 +1,5 @@
 #include "core/flow/loading.h"
 
-#include "core/config/base_build_config.h"
 #include "core/config/in_game_static_config.h"
 #include "core/economy/booster_system.h"
 #include "core/economy/income_gain_system.h"
@@ -21,6 +20,7 @@
 #include "engine/ui/image.h"
 #include "field/plants/map_grow_controller.h"
 #include "interface/dialogs/dialog_canvas_controller.h"
+#include "interface/home_base/base_build_ui_manager.h"
 #include "interface/hud/toast_controller.h"
 
 namespace game {
@@ -40,16 +40,6 @@ engine::Task<> ReportFailure(engine::Task<> steps) {
   } catch (const std::exception& error) {
     engine::LogAlert("{}{}", Loading::kFailureMessage, error.what());
   }
-}
-
-engine::Task<> LoadHomeBaseTables() {
-  const auto table = AddressableSystem::LoadAsset<engine::TextAsset>;
-  BaseBuildConfig& config = BaseBuildConfig::Instance();
-  config.InitUpgradeConfig(*co_await table("UpgradeData"));
-  config.InitShopItems(*co_await table("ShopItem"));
-  config.InitAlbumItems(*co_await table("AlbumItem"));
-  config.InitAlbumGains(*co_await table("AlbumGain"));
-  config.InitWeedLicenseItems(*co_await table("WeedLicenseItem"));
 }
 
 }  // namespace
@@ -91,7 +81,7 @@ engine::Task<> Loading::StartServices() {
   BoosterSystem::Initialize();
   co_await UICanvasController::Initialize();
   ReachStage(4);
-  co_await LoadHomeBaseTables();
+  co_await BaseBuildUIManager::Initialize();
   ReachStage(5);
   co_await DialogCanvasController::Initialize();
   ReachStage(6);
