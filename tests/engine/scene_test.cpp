@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/animation/tween.h"
 #include "engine/base/worker.h"
 #include "support/test_app.h"
 
@@ -60,6 +61,35 @@ class Probe : public Component {
   void Note(const char* what) const { Slot<Trace>().lines.push_back(GetNode().name + " " + what); }
 };
 
+/// Has something due in each phase of its first step.
+class Busy : public Component {
+ public:
+  static void Describe(Fields<Busy>& fields) { fields.Method("Repeat", &Busy::Repeat); }
+
+  void OnCreate() override {
+    Destroy(GetNode());
+    tween::Scale(GetNode(), 2, kStepSeconds).Then([] { Note("tween"); });
+    RepeatCall("Repeat", 0, 1);
+    StartRoutine(Wait());
+    Load();
+  }
+  void OnStart() override { Note("start"); }
+  void OnStep() override { Note("step"); }
+  void OnLateStep() override { Note("late step"); }
+  void OnDestroy() override { Note("destroy"); }
+
+ private:
+  static void Note(const char* what) { Slot<Trace>().lines.emplace_back(what); }
+  void Repeat() { Note("repeated call"); }
+  static Routine Wait() {
+    co_await NextStep();
+    Note("routine");
+  }
+  static Task<> Load() {
+    Note(co_await Slot<Deliveries>().Add([] { return "load"; }));
+  }
+};
+
 class SceneTest : public testing::Test {
  protected:
   SceneTest() { Slot<ComponentTypes>().Add<Probe>(); }
@@ -83,6 +113,13 @@ TEST_F(SceneTest, ANodeThatHidesItselfInCreationHoldsBackItsEnableAndItsChildren
   CreateNode("TakesTheFreedSlot").Add<Probe>();
   EXPECT_FALSE(child);
   EXPECT_THROW(child->Ping(), std::logic_error);
+}
+
+TEST_F(SceneTest, ThePhasesOfAStepKeepTheirOrder) {
+  CreateNode("A").Add<Busy>();
+  app.Step();
+  EXPECT_THAT(Trace::Take(),
+              ElementsAre("start", "load", "step", "routine", "repeated call", "tween", "late step", "destroy"));
 }
 
 TEST_F(SceneTest, AnExceptionInOneCallbackDoesNotStopTheStep) {

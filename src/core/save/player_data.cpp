@@ -101,8 +101,8 @@ int PlayerData::GetUpgradeItemByIndex(int index) {
 
 void PlayerData::SetUpgradeItemByIndex(int index, int count) {
   if (Covers(kLevelKeys, index)) Save(kLevelKeys[index], count);
-  VeskEventManager::Instance().LogEventUpgrade(index, count);
   if (count % kLevelsPerGate == 0) SetUitimateItemByIndex(index, true);
+  VeskEventManager::Instance().LogEventUpgrade(index, count);
   CustomEventManager::DispatchEvent(CustomEventNames::UpgradeAttribute, {index, count});
   CustomEventManager::DispatchEvent(CustomEventNames::FirstCostMonay);
 }
