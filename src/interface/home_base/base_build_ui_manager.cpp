@@ -69,7 +69,7 @@ void BaseBuildUIManager::OnCreate() {
 
 engine::Task<> BaseBuildUIManager::Initialize() {
   co_await AddressableSystem::Instantiate("BaseBuildUIManager");
-  co_await Instance().creation;
+  co_await Instance().creation.value();
 }
 
 void BaseBuildUIManager::AddEvents() {

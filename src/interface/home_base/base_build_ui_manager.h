@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -82,7 +83,7 @@ class BaseBuildUIManager : public SingletonScene<BaseBuildUIManager> {
   engine::Ref<engine::Node> panelRoot;
   std::vector<std::string> spriteNameList;
   /// Carries the error of a bad table to the start-up, which must not go on without it.
-  engine::Task<> creation;
+  std::optional<engine::Task<>> creation;
   engine::Tween slide;
   /// Until the sheet has slid away.
   bool isOpen = false;
