@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <vector>
+
+#include "engine/physics/box_collider.h"
+#include "engine/physics/character_controller.h"
+#include "engine/physics/cylinder_collider.h"
+#include "support/test_app.h"
+
+namespace game {
+namespace {
+
+using engine::Node;
+using engine::Shape;
+using engine::Vec3;
+
+/// The deck with every wall of production standing, and the widest body on it. The game itself stays asleep.
+class ProductionLayout : public testing::Test {
+ protected:
+  using Cell = std::pair<int, int>;
+  static constexpr float kRadius = 0.2f;
+  static constexpr float kCellSize = 0.05f;
+
+  ProductionLayout() {
+    app.LoadYaml(R"(
+- {name: Assets, active: false, children: [{prefab: Home}, {prefab: Trigger}]}
+- {name: Wall, active: false, BoxCollider: {}}
+- {name: Body, CharacterController: {radius: 0.2, height: 0.35}}
+)");
+    app.At("Assets/Home/Scene/base1/Walls").SetParent(nullptr);
+    for (const auto* collider : Area().GetAllBelow<engine::BoxCollider>()) {
+      const Shape shape = collider->WorldShape();
+      Node& wall = engine::Instantiate(app.At("Wall"), nullptr);
+      wall.SetLocalPosition(shape.center);
+      wall.SetLocalScale(shape.halfSize * 2.0f);
+      wall.SetActive(true);
+    }
+    for (Node* root : {&Area(), &app.At("Assets/Trigger")}) {
+      for (const auto* collider : root->GetAllBelow<engine::CylinderCollider>()) {
+        if (collider->GetNode().Parent()->name != "UnlockPads") pads.push_back(collider->WorldShape());
+      }
+    }
+    app.Step();
+  }
+
+  static Node& Area() { return test::TestApp::At("Assets/Home/MachineArea"); }
+  static Vec3 Centre(Cell cell) { return Vec3(cell.first, 0, cell.second) * kCellSize; }
+  static Cell CellAt(Vec3 place) { return {std::lround(place.x / kCellSize), std::lround(place.z / kCellSize)}; }
+  static float Gap(Vec3 place, const Shape& pad) {
+    return std::hypot(place.x - pad.center.x, place.z - pad.center.z) - pad.halfSize.x - kRadius;
+  }
+  bool OnAPad(Vec3 place) const {
+    return std::ranges::any_of(pads, [place](const Shape& pad) { return Gap(place, pad) < 0; });
+  }
+
+  /// Everywhere aboard that the body gets to from the start without setting off a pad.
+  std::set<Cell> FreeDeck() {
+    Node& body = app.At("Body");
+    std::vector<Cell> open{CellAt(app.At("Assets/Home/initPos").LocalPosition())};
+    std::set<Cell> reached(open.begin(), open.end());
+    while (!open.empty()) {
+      const auto [x, z] = open.back();
+      open.pop_back();
+      for (const Cell& next : {Cell{x + 1, z}, Cell{x - 1, z}, Cell{x, z + 1}, Cell{x, z - 1}}) {
+        if (next.second > 0 || reached.contains(next) || OnAPad(Centre(next))) continue;
+        body.SetLocalPosition(Centre({x, z}));
+        body.Require<engine::CharacterController>().Move(Centre(next) - Centre({x, z}));
+        if (glm::distance(body.LocalPosition(), Centre(next)) > 0.001f) continue;
+        reached.insert(next);
+        open.push_back(next);
+      }
+    }
+    return reached;
+  }
+
+  test::TestApp app;
+  std::vector<Shape> pads;
+};
+
+TEST_F(ProductionLayout, EveryPadIsReachedWithoutCrossingAnother) {
+  const std::set<Cell> deck = FreeDeck();
+  ASSERT_GE(pads.size(), 14u);
+  for (const Shape& pad : pads) {
+    EXPECT_TRUE(std::ranges::any_of(deck, [&](Cell cell) { return Gap(Centre(cell), pad) < kCellSize; }))
+        << pad.center.x << ", " << pad.center.z;
+  }
+}
+
+TEST_F(ProductionLayout, AnAreaThatAppearsLeavesItsBuyerOnOpenDeck) {
+  const std::set<Cell> deck = FreeDeck();
+  Node& body = app.At("Body");
+  for (const std::string area : {"Area2", "Area3", "Area4", "Area5"}) {
+    const Shape pad = Area().At("UnlockPads/" + area).Require<engine::CylinderCollider>().WorldShape();
+    for (int degrees = 0; degrees < 360; degrees += 30) {
+      const float angle = glm::radians(static_cast<float>(degrees));
+      const Vec3 side = Vec3(std::sin(angle), 0, std::cos(angle)) * (pad.halfSize.x + kRadius);
+      body.SetLocalPosition(Vec3(pad.center.x, 0, pad.center.z) + side);
+      app.Step(2);
+      const Vec3 place = body.LocalPosition();
+      const auto isNear = [place](Cell cell) { return glm::distance(Centre(cell), place) < 2 * kCellSize; };
+      EXPECT_TRUE(!OnAPad(place) && std::ranges::any_of(deck, isNear))
+          << area << " from " << degrees << " degrees: " << place.x << ", " << place.z;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace game
