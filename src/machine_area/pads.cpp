@@ -1,0 +1,60 @@
+#include "machine_area/pads.h"
+
+#include "core/flow/game_manager.h"
+#include "field/player/player_controller.h"
+#include "field/world/event_controller.h"
+#include "interface/hud/rocker_controller.h"
+#include "machine_area/machine_area_manager.h"
+#include "machine_area/stores/store_area_base.h"
+
+namespace game {
+namespace {
+
+void OpenPanel(Event<> event) {
+  if (const auto joystick = RockerController::instance()) joystick->Hide();
+  GameManager::Instance().gameState = GameState::ENTERBUILD;
+  GameManager::Player().StopMove();
+  EventController::DispatchEvent(event);
+}
+
+}  // namespace
+
+void MachineAreaPad::Describe(engine::Fields<MachineAreaPad>& fields) { fields("myID", &MachineAreaPad::myID); }
+
+void MachineAreaPad::OnTriggerEnter(engine::Node& other) {
+  if (IsPlayer(other) && GameManager::Instance().gameState != GameState::ENTERBUILD) EnterAction(other);
+}
+
+void AreaUnlockStore::Offer(int areaID) {
+  if (MachineAreaManager::IsUnlocked(areaID)) return;
+  MachineAreaManager::Instance()->CurrentUnlockAreaID = areaID;
+  OpenPanel(CustomEventNames::OnEnterAreaUnlock);
+}
+
+void AreaUnlockStore::EnterAction(engine::Node& /*obj*/) { Offer(myID); }
+
+void MachineUpgradeStore::EnterAction(engine::Node& /*obj*/) {
+  MachineAreaManager::Instance()->CurrentUpgradeMachineID = myID;
+  OpenPanel(CustomEventNames::OnEnterMachineUpgrade);
+}
+
+void StoreAreaUpgradeStore::EnterAction(engine::Node& /*obj*/) {
+  MachineAreaManager::Instance()->CurrentUpgradeStoreAreaID = myID;
+  OpenPanel(CustomEventNames::OnClickStoreAreaUpgrade);
+}
+
+void StoreAreaEnterStore::Describe(engine::Fields<StoreAreaEnterStore>& fields) {
+  fields("myStoreAreaBase", &StoreAreaEnterStore::myStoreAreaBase)("storePoint", &StoreAreaEnterStore::storePoint);
+}
+
+void StoreAreaEnterStore::OnTriggerEnter(engine::Node& other) {
+  if (!BaseStore::IsPlayer(other)) return;
+  isInTrigger = true;
+  GameManager::Player().PutSeedToStore(myStoreAreaBase, this, {});
+}
+
+void StoreAreaEnterStore::OnTriggerExit(engine::Node& other) {
+  if (BaseStore::IsPlayer(other)) isInTrigger = false;
+}
+
+}  // namespace game
