@@ -6,6 +6,7 @@
 #include "engine/scene/component.h"
 #include "field/components.h"
 #include "interface/components.h"
+#include "machine_area/components.h"
 
 namespace game {
 
@@ -15,6 +16,7 @@ void RegisterComponents() {
   auto& types = engine::Slot<engine::ComponentTypes>();
   RegisterCoreComponents(types);
   RegisterFieldComponents(types);
+  RegisterMachineAreaComponents(types);
   RegisterInterfaceComponents(types);
   RegisterBackendComponents(types);
   RegisterDevtoolsComponents(types);

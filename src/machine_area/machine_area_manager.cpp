@@ -22,8 +22,6 @@ namespace game {
 namespace {
 
 constexpr int kFirstArea = 1;
-/// The island on which production begins.
-constexpr int kTipIsland = 2;
 
 int LevelOfColor(const std::string& colorID) { return WeedColorConfig::weedLevelConfig.at(colorID); }
 
@@ -44,8 +42,8 @@ engine::Task<engine::Asset<engine::Prefab>> MachineAreaManager::LoadObjectAsset(
   return AddressableSystem::LoadAsset<engine::Prefab>(std::move(entryKey));
 }
 
-engine::Task<engine::Asset<engine::ATLAS>> MachineAreaManager::LoadAtlas(std::string entryKey) {
-  return AddressableSystem::LoadAsset<engine::ATLAS>(std::move(entryKey));
+engine::Task<engine::Asset<engine::SpriteAtlas>> MachineAreaManager::LoadAtlas(std::string entryKey) {
+  return AddressableSystem::LoadAsset<engine::SpriteAtlas>(std::move(entryKey));
 }
 
 void MachineAreaManager::OnCreate() {
@@ -68,7 +66,7 @@ engine::Task<> MachineAreaManager::Init() {
   co_await hamalManager->Init();
   if (transportVessel) co_await transportVessel->StartInit(false);
   if (!DataController::Instance().CheckMachineAreaGuideState()) {
-    (co_await LoadObjectAsset("MachineAreaGuideController"))->Instantiate();
+    engine::Instantiate(*co_await LoadObjectAsset("MachineAreaGuideController"));
   }
 }
 
@@ -97,7 +95,7 @@ void MachineAreaManager::SetSellAreaObjects() {
 void MachineAreaManager::SetUnlockClipMachineTip() {
   const auto guide = MachineAreaGuideController::Instance();
   if (!guide) return;
-  const bool shown = ArchiveSystem::CurrentLevel() == kTipIsland && !IsUnlocked(kFirstArea);
+  const bool shown = ArchiveSystem::CurrentLevel() == kFirstIsland && !IsUnlocked(kFirstArea);
   unlockClipMachineTip->SetActive(shown);
   const std::string& step = GameConfigManager::Instance()->UpgradeClipMachine;
   if (shown && !DataController::Instance().CheckMachineAreaGuidanceDicState(step)) {

@@ -27,11 +27,13 @@ class MachineAreaManager : public SingletonComponent<MachineAreaManager> {
  public:
   /// How often whatever waits for items or for room looks again, in seconds.
   static constexpr double kPollInterval = 1;
+  /// The island on which production begins.
+  static constexpr int kFirstIsland = 2;
 
   static void Describe(engine::Fields<MachineAreaManager>& fields);
   static const MachineAreaConfigSo& Config();
   static engine::Task<engine::Asset<engine::Prefab>> LoadObjectAsset(std::string entryKey);
-  static engine::Task<engine::Asset<engine::ATLAS>> LoadAtlas(std::string entryKey);
+  static engine::Task<engine::Asset<engine::SpriteAtlas>> LoadAtlas(std::string entryKey);
 
   void OnCreate() override;
 

@@ -29,5 +29,6 @@ FrameCost MeasureFrames(test::TestApp& app);
 /// It has to come first, because starting the graphics driver is part of it.
 void MeasureBoot();
 FrameCost MeasureField();
+FrameCost MeasureBarge();
 
 }  // namespace bench

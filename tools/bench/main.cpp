@@ -1,5 +1,6 @@
 // Prints one "name value" line for each figure that the game has a budget for.
 
+#include <algorithm>
 #include <exception>
 
 #include <fmt/core.h>
@@ -8,10 +9,11 @@
 
 int main() try {
   bench::MeasureBoot();
-  const bench::FrameCost worst = bench::MeasureField();
-  bench::Report("frame_logic_ms", worst.logicMilliseconds);
-  bench::Report("frame_drawn_ms", worst.drawnMilliseconds);
-  bench::Report("draw_calls", worst.drawCalls);
+  const bench::FrameCost field = bench::MeasureField();
+  const bench::FrameCost barge = bench::MeasureBarge();
+  bench::Report("frame_logic_ms", std::max(field.logicMilliseconds, barge.logicMilliseconds));
+  bench::Report("frame_drawn_ms", std::max(field.drawnMilliseconds, barge.drawnMilliseconds));
+  bench::Report("draw_calls", std::max(field.drawCalls, barge.drawCalls));
   return 0;
 } catch (const std::exception& error) {
   fmt::print(stderr, "{}\n", error.what());

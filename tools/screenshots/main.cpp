@@ -11,7 +11,7 @@
 namespace screenshots {
 namespace {
 
-constexpr std::array kAreas{LoadingScreens, FieldScreens, DialogScreens, GalleryScreens};
+constexpr std::array kAreas{LoadingScreens, FieldScreens, ProductionScreens, DialogScreens, GalleryScreens};
 
 struct Options {
   std::filesystem::path folder;

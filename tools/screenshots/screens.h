@@ -35,6 +35,7 @@ struct Screen {
 // Each area of the game has a source file with one of these, and an entry in the list in main.cpp.
 std::vector<Screen> LoadingScreens();
 std::vector<Screen> FieldScreens();
+std::vector<Screen> ProductionScreens();
 std::vector<Screen> DialogScreens();
 std::vector<Screen> GalleryScreens();
 

@@ -13,6 +13,7 @@
 #include "field/player/player_controller.h"
 #include "field/world/event_controller.h"
 #include "interface/hud/currency_counters.h"
+#include "machine_area/machine_area_manager.h"
 
 namespace game {
 namespace {
@@ -22,6 +23,10 @@ constexpr std::chrono::milliseconds kCoinSoundGap{200};
 struct CoinSound {
   engine::DateTime lastPlayAudioTime;
 };
+
+void TellMachineAreas() {
+  if (const auto areas = MachineAreaManager::Instance()) areas->CurrencyChangeAction.Emit();
+}
 
 }  // namespace
 
@@ -36,6 +41,7 @@ std::string CurrencySystem::ObtainDollar(BigNumber amount, bool fly, bool doMult
   const BigNumber gain = doMulti ? amount * DollarMulti() : amount;
   ArchiveSystem::SetDollarAmount(ArchiveSystem::DollarAmount() + gain);
   if (const auto counter = DollarAreaController::instance(); counter && fly && gain > 0) counter->Fly();
+  TellMachineAreas();
   return gain.ValueString();
 }
 
@@ -43,6 +49,7 @@ bool CurrencySystem::CanConsumeDollar(double amount) { return ArchiveSystem::Dol
 
 void CurrencySystem::ConsumeDollar(int64_t amount) {
   ArchiveSystem::SetDollarAmount(ArchiveSystem::DollarAmount() - static_cast<double>(amount));
+  TellMachineAreas();
 }
 
 void CurrencySystem::ObtainDiamond(int amount) {

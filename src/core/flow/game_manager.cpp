@@ -18,6 +18,7 @@
 #include "field/world/interlude_controller.h"
 #include "field/world/lock_build_controller.h"
 #include "field/world/pool_controller.h"
+#include "machine_area/machine_area_manager.h"
 
 namespace game {
 namespace {
@@ -71,6 +72,7 @@ engine::Task<> GameManager::ResetGame(Action action, bool reload) {
   data.DisposeData();
   resetCreateMap ? GetInterludeController().SetPos() : GetInterludeController().ChangeMapPos();
   GetEventController().AddEvents();
+  MachineAreaManager::Instance()->Clear(reload);
 
   const engine::Task<> layout = GetNode().Require<CreateMapController>().CreateMap();
   if (reload) co_await layout;

@@ -22,6 +22,7 @@
 #include "interface/dialogs/dialog_canvas_controller.h"
 #include "interface/home_base/base_build_ui_manager.h"
 #include "interface/hud/toast_controller.h"
+#include "machine_area/machine_area_manager.h"
 
 namespace game {
 namespace {
@@ -95,6 +96,7 @@ engine::Task<> Loading::StartWorld() {
   ReachStage(kStageCount);
   SignSystem::Initialize();
   MapSystem::Initialize();
+  co_await MachineAreaManager::Instance()->Init();
   MapGrowController::Instance()->Init();
   co_await engine::RealSeconds(kFinalPause);
 

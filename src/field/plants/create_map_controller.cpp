@@ -14,6 +14,7 @@
 #include "field/plants/data_controller.h"
 #include "field/plants/marijuana_model.h"
 #include "field/world/pool_controller.h"
+#include "machine_area/machine_area_manager.h"
 
 namespace game {
 namespace {
@@ -87,6 +88,7 @@ engine::Task<> CreateMapController::CreateMapFromSprite() {
   auto& data = DataController::Instance();
   for (size_t index = 0; index < points.size(); ++index) {
     const auto& [color, position] = points[index];
+    MachineAreaManager::Instance()->AddCurrentLevelItemString(color);
     const bool isSaved = !isNew && index < localData.treeStates.size();
     data.AddTreeDataList(std::make_shared<TreeData>(
         TreeData{static_cast<int>(index), position, color, isSaved ? localData.treeStates[index] : TreeState::NoCut}));

@@ -9,6 +9,9 @@
 #include "field/player/seed_controller.h"
 #include "field/world/event_controller.h"
 #include "field/world/pool_controller.h"
+#include "machine_area/items/weed_item_pool.h"
+#include "machine_area/pads.h"
+#include "machine_area/stores/store_area_base.h"
 
 namespace game {
 namespace {
@@ -84,6 +87,27 @@ PlayerController::Pieces PlayerController::UnloadLayer(int most) {
   DataController::Instance().ReduceCutTreeNum(static_cast<int>(layer.size()));
   EventController::OnWeedProgressUpdate();
   return layer;
+}
+
+void PlayerController::PutSeedToStore(engine::Ref<StoreAreaBase> store, engine::Ref<StoreAreaEnterStore> pad,
+                                      const Action& action) {
+  if (StackSize() == 0 || !pad->isInTrigger) {
+    RunIfSet(action);
+    return;
+  }
+  const Pieces layer = UnloadLayer(store->Room());
+  // The items are in the store from take-off, so that no save finds them in the air and no layer outgrows the room.
+  for (const auto piece : layer) {
+    const WeedItemData item{WeedType::NormalItem, piece->GetTreeData()->colorStr};
+    store->PushItem(&WeedItemPool::Instance()->GetWeedItemBaseByData(item), piece == layer.back());
+  }
+
+  const Action unloadNextLayer = [self = engine::Ref(this), store, pad, action] {
+    self->PutSeedToStore(store, pad, action);
+  };
+  for (const auto piece : layer) {
+    piece->StoreSeed(pad->storePoint->Position(), piece == layer.back() ? unloadNextLayer : nullptr);
+  }
 }
 
 void PlayerController::FinishFlights() {

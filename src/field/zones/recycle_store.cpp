@@ -9,6 +9,7 @@
 #include "field/player/player_controller.h"
 #include "field/player/seed_controller.h"
 #include "field/world/event_controller.h"
+#include "machine_area/pads.h"
 
 namespace game {
 
@@ -58,7 +59,7 @@ void RecycleStore::CarToStore(const Action& action) {
   }
 }
 
-void RecycleStore::ShowAreaUnlockPanel() {}
+void RecycleStore::ShowAreaUnlockPanel() { AreaUnlockStore::Offer(1); }
 
 void RecycleStore::CancelFirstSellSeedEvent() {
   GameManager::Instance().FinishTutorialStep(BeginnerGuidance::kSellSeed);

@@ -9,6 +9,7 @@
 #include "engine/base/host.h"
 #include "engine/ui/pointer.h"
 #include "interface/dialogs/dialogs_manager.h"
+#include "machine_area/machine_area_manager.h"
 
 namespace game {
 
@@ -57,6 +58,11 @@ void HomeController::OnLicenseBtnClick() {
 
 void HomeController::UpdateLicenseBtn() { licenseMark->SetActive(PlayerData::LicenseHadReward()); }
 
-void HomeController::RecoverStatus([[maybe_unused]] bool reload) { SetIsPlaying(false); }
+void HomeController::RecoverStatus(bool reload) {
+  SetIsPlaying(false);
+  if (!reload && ArchiveSystem::CurrentLevel() == MachineAreaManager::kFirstIsland) {
+    MachineAreaManager::Instance()->SetUnlockClipMachineTip();
+  }
+}
 
 }  // namespace game

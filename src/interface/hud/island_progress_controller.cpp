@@ -6,6 +6,7 @@
 #include "interface/dialogs/dialogs_manager.h"
 #include "interface/hud/currency_counters.h"
 #include "interface/hud/toast_controller.h"
+#include "machine_area/machine_area_manager.h"
 
 namespace game {
 namespace {
@@ -53,6 +54,7 @@ void IslandProgressController::PayStar(int index, const engine::Node& icon) {
 void IslandProgressController::Initialize() {
   SetStartState();
   RefreshEnableNext(false);
+  MachineAreaManager::Instance()->SetArrows(EnableNext());
 }
 
 void IslandProgressController::SetStartState() {
@@ -65,6 +67,7 @@ void IslandProgressController::RefreshEnableNext(bool getReward) {
   SetEnableNext(true);
   if (getReward) {
     GetReward();
+    MachineAreaManager::Instance()->SetArrows(true);
   } else {
     for (const auto icon : rewardIcons) icon->SetActive(false);
   }

@@ -7,7 +7,7 @@ namespace game {
 
 engine::Node& CarrierModel::Replace(engine::Node& body, const engine::Prefab& prefab, ItemStack& load) {
   const auto previous = model;
-  model = &prefab.Instantiate(&body);
+  model = &engine::Instantiate(prefab, &body);
   load.ForgetLayout();
   Stow(load);
   if (previous) engine::DestroyNow(*previous);

@@ -51,7 +51,7 @@ PathFollower::Arrival PathFollower::ChangeTarget(engine::Node& body) {
 }
 
 void PathFollower::GoToTarget(engine::Node& body, engine::Vec3 way) const {
-  const float stride = myBaseSpeed * DELTA * menuAdSpeedUpFactor;
+  const float stride = myBaseSpeed * engine::DeltaTime() * menuAdSpeedUpFactor;
   body.SetPosition(body.Position() + way * std::min(stride / glm::length(way), 1.0f));
 }
 

@@ -13,7 +13,7 @@ void ConveyorManager::Describe(engine::Fields<ConveyorManager>& fields) {
 }
 
 void ConveyorManager::OnStep() {
-  const float advance = DELTA * conveyorSpeed * MachineAreaManager::Instance()->MenuAdSpeedFactor;
+  const float advance = engine::DeltaTime() * conveyorSpeed * MachineAreaManager::Instance()->MenuAdSpeedFactor;
   // The pattern repeats, and an offset that grew for hours would lose its precision.
   float& offset = conveyorMaterial->textureOffset.y;
   offset = std::fmod(offset + advance, 1.0f);

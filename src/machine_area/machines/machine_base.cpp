@@ -99,7 +99,7 @@ engine::Task<> MachineBase::InitMachineModel() {
   const std::string key = fmt::format("Machine_{0}_{1}", engine::NameOf(myMachineType),
                                       ArchiveSystem::IsBoughtMachinePacker() ? "True" : "False");
   const auto prefab = co_await MachineAreaManager::LoadObjectAsset(key);
-  engine::Node& model = prefab->Instantiate(&GetNode());
+  engine::Node& model = engine::Instantiate(*prefab, &GetNode());
   model.SetLocalPosition(MachineAreaManager::Config().MachinePositions.at(key));
   if (playableDirector) engine::DestroyNow(playableDirector->GetNode());
   InitMachine(model);

@@ -1,0 +1,239 @@
+#include <gmock/gmock.h>
+
+#include "core/economy/currency_system.h"
+#include "core/save/archive_system.h"
+#include "core/save/machine_area_data.h"
+#include "core/save/player_data.h"
+#include "engine/animation/animator.h"
+#include "interface/dialogs/single_map_controller.h"
+#include "interface/hud/island_progress_controller.h"
+#include "machine_area/items/weed_item_pool.h"
+#include "machine_area/machine_area_manager.h"
+#include "machine_area/stores/store_area_base.h"
+#include "support/production_setup.h"
+#include "support/test_game.h"
+
+namespace game {
+namespace {
+
+using test::SaveAreas;
+using test::SaveStock;
+using test::TestGame;
+using enum WeedType;
+
+constexpr int kVessel = 6;
+
+MachineAreaData& Record() { return PlayerData::MachineAreaData(); }
+MachineAreaManager& Areas() { return *MachineAreaManager::Instance(); }
+StoreAreaBase& Store(int id) { return Areas().GetTargetStoreArea(id); }
+engine::Node& Part(const std::string& path) { return Areas().GetNode().At(path); }
+int Delivered(WeedType kind) { return Record().CollectedWeedItemAmount[kind]; }
+int DeliveredGoods() { return Delivered(BagItem) + Delivered(BoxItem) + Delivered(CigarItem); }
+
+/// The items that the record has in production.
+int Held() {
+  size_t count = 0;
+  for (const auto* holders :
+       {&Record().StoreAreaWeedItemBases, &Record().HamalWeedItemBases, &Record().ConveyorWeedItemBases}) {
+    for (const auto& [id, items] : *holders) count += items.size();
+  }
+  for (const auto& [id, item] : Record().MachineWeedItemBases) count += item.has_value();
+  return static_cast<int>(count);
+}
+
+/// Raw weed in the first store, and machines of one speed level.
+auto Barge(int island, int areas, int weed, int speedLevel = 1) {
+  return [=](TestGame&) {
+    for (int id = 1; id <= 5; ++id) Record().MachinesSpeedLevel[id] = speedLevel;
+    Record().StoreAreasLevel[1] = 20;
+    SaveAreas(island, areas);
+    SaveStock(1, NormalItem, weed);
+  };
+}
+
+TEST(Production, TakesTheHarvestOfTheSecondIslandToTheVessel) {
+  TestGame game(Barge(2, 1, 0));
+  EXPECT_FALSE(game.IsShown("Home/Scene/base2/sell/Stall"));
+  game.CutPlants(70);
+  const int carried = game.Carried();
+  const double dollars = game.Dollars();
+  game.DriveTo(Part("Stores/Store1/IntakePad").Position());
+  game.WaitUntil([&] { return game.Carried() == 0; });
+  const int unloaded = Held();
+  EXPECT_GE(unloaded, carried);
+  EXPECT_FALSE(Part("PierArrows").IsActive());
+
+  game.WaitUntil(IslandProgressController::EnableNext, 120s);
+  EXPECT_EQ(Delivered(BagItem), 60);
+  EXPECT_EQ(Held(), unloaded - 60);
+  EXPECT_GT(game.Dollars(), dollars);
+  EXPECT_EQ(game.TextAt("Home/MachineArea/VesselBoard/Ribbon/Tip"), "Go To Next Level");
+  EXPECT_TRUE(Part("PierArrows").IsActive());
+
+  game.SailTo(3);
+  EXPECT_EQ(Held(), 0);
+  EXPECT_TRUE(Part("UnlockPads/Area2").IsActive());
+  EXPECT_FALSE(Part("UnlockPads/Area3").IsActive());
+  EXPECT_EQ(game.TextAt("Home/MachineArea/VesselBoard/Targets/Main"), "0/240");
+}
+
+TEST(Production, MeetsTheTargetsOfEveryKindOfIsland) {
+  // The last one is a replay, on which only the fifth porter takes bags to the vessel.
+  for (const auto& [island, areas] : {std::pair{3, 2}, {4, 3}, {5, 5}, {2, 5}}) {
+    SCOPED_TRACE(island);
+    TestGame game(Barge(island, areas, 1250, 30));
+    game.WaitUntil(IslandProgressController::EnableNext, 900s);
+    EXPECT_EQ(Held() + DeliveredGoods(), 1250);
+  }
+}
+
+TEST(Production, KeepsEveryItemThroughRestartsAndKills) {
+  constexpr int kWeed = 250;
+  TestGame game(Barge(8, 5, kWeed, 40));
+  for (int run = 0; run < 8; ++run) {
+    game.Wait(2.37s + run * 0.61s);
+    if (run % 2 == 0) {
+      game.Restart();
+    } else {
+      game.Kill();
+      game.Launch();
+    }
+    ASSERT_EQ(Held() + DeliveredGoods(), kWeed) << run;
+  }
+  // What the record holds is really there: all but a last part load arrives.
+  game.WaitUntil([] { return DeliveredGoods() == 240; }, 300s);
+  EXPECT_EQ(Held(), kWeed - 240);
+}
+
+TEST(Production, LeavesTheOldStockBehindFromTheMomentThatAnIslandIsChosen) {
+  TestGame game(Barge(8, 5, 1000, 40));
+  game.OpenMap();
+  game.Wait(10s);
+  SingleMapController::GoToLevel(9);
+  game.Wait(1500ms);
+  game.Restart();
+  game.Wait(10s);
+  EXPECT_EQ(Held() + DeliveredGoods(), 0);
+}
+
+TEST(Production, UnloadsNoMoreThanFits) {
+  TestGame game(Barge(2, 1, 0));
+  game.CutPlants(40);
+  Part("Machines/Site1/Machine").SetActive(false);
+  while (Store(1).Room() > 13) Store(1).PushItem(&WeedItemPool::Instance()->GetWeedItemBaseByData({}), true);
+  game.DriveTo("Home/initPos");
+  game.Wait(2s);
+  const int total = game.Carried() + Held();
+  game.DriveTo(Part("Stores/Store1/IntakePad").Position());
+  for (int step = 0; step < 60; ++step, game.Step()) ASSERT_EQ(game.Carried() + Held(), total);
+  EXPECT_EQ(Store(1).Room(), 0);
+}
+
+TEST(Production, UnlockingReroutesAPorterWhereverHeIs) {
+  for (const auto moment : {0.3s, 1.4s, 2.9s, 9.0s}) {
+    TestGame game([](TestGame&) {
+      SaveAreas(4, 1);
+      SaveStock(2, BagItem, 200);
+    });
+    game.Wait(moment);
+    for (const int area : {2, 3}) {
+      Areas().CurrentUnlockAreaID = area;
+      Areas().UnlockArea();
+    }
+    game.WaitUntil([] { return Store(3).GetWeedItemCount() > 0 && Store(4).GetWeedItemCount() > 0; }, 20s);
+    EXPECT_EQ(Held() + DeliveredGoods(), 200);
+  }
+}
+
+TEST(Production, ThePackerFormTriplesPricesAndKeepsEveryItem) {
+  TestGame game(Barge(8, 5, 300, 20));
+  game.Wait(12s);
+  game.WaitUntil([] { return Record().GetMachineWeedItemData(1).has_value(); });
+  const double price = Areas().GetCurrentLevelItemSmallestPrice(2, 0.5f);
+  ArchiveSystem::SetIsBoughtMachinePacker(true);
+  Areas().UpgradeHamal(1);
+  game.Wait(1s);
+  EXPECT_DOUBLE_EQ(Areas().GetCurrentLevelItemSmallestPrice(2, 0.5f), 3 * price);
+  EXPECT_EQ(Part("Machines/Site2/Machine").GetAllBelow<engine::ClipPlayer>().size(), 1);
+  EXPECT_EQ(Part("Porters/Porter1").ChildCount(), 1);
+  EXPECT_THAT(Part("Porters/Porter1").GetAllBelow<engine::Animator>(), testing::IsEmpty());
+  game.WaitUntil([] { return DeliveredGoods() == 240; }, 300s);
+  EXPECT_EQ(Held(), 60);
+}
+
+TEST(Production, AMachinePaysWhatItsPreviewSaysAndTwiceAsOftenWhenSpedUp) {
+  TestGame game([](TestGame&) {
+    SaveAreas(2, 1);
+    Record().StoreAreaWeedItemBases[1].resize(100);
+    Record().Save();
+  });
+  const double price = Areas().GetCurrentLevelItemSmallestPrice(1, Areas().GetMachinePriceAddition(1));
+  const auto itemsPaid = [&] {
+    const double before = game.Dollars();
+    game.Wait(12s);
+    return (game.Dollars() - before) / (price * CurrencySystem::DollarMulti());
+  };
+  const double usual = 10 * Areas().GetTargetMachineCurrentSpeedFactor();
+  EXPECT_NEAR(itemsPaid(), usual, 1.01);
+  Areas().MenuAdSpeedUp();
+  EXPECT_NEAR(itemsPaid(), 2 * usual, 1.01);
+  Areas().ResetSpeedFactor();
+  EXPECT_NEAR(itemsPaid(), usual, 1.01);
+}
+
+TEST(Production, CarriersNeverOvershootAWaypoint) {
+  TestGame game([](TestGame&) {
+    SaveAreas(3, 1);
+    SaveStock(2, BagItem, 130);
+  });
+  engine::Slot<engine::Clock>().timeScale = 40;
+  game.WaitUntil([] { return Record().HamalWeedItemBases[kVessel].size() == 10 && Delivered(BagItem) == 120; }, 10s);
+}
+
+TEST(Production, SavedLevelsBeyondTheTablesAreTheLastOnes) {
+  TestGame game(Barge(2, 1, 5, 9999));
+  Record().MachinesPriceLevel[1] = Record().StoreAreasLevel[1] = 9999;
+  game.Restart();
+  Areas().UpgradeMachinePrice();
+  Areas().UpgradeMachineSpeed();
+  Areas().UpgradeStoreAreaLevel();
+  EXPECT_EQ(Areas().GetTargetMachineSpeedLevel(), 50);
+  EXPECT_EQ(Areas().GetTargetMachinePriceLevel(), 100);
+  EXPECT_EQ(Areas().GetTargetMachineNextSpeedFactor(), -1);
+  EXPECT_EQ(Areas().GetTargetMachineNextPriceAddition(), -1);
+  EXPECT_EQ(Areas().GetTargetStoreAreaNextStoreAmount(), -1);
+}
+
+TEST(Store, RestoresUpsideDownShowsFiveLayersAndPoolsWhatItRefuses) {
+  TestGame game(Barge(8, 5, 0));
+  WeedItemPool& pool = *WeedItemPool::Instance();
+  Record().StoreAreaWeedItemBases[7] = {{BagItem, "28a60c"}, {BagItem, "106ebe"}};
+  Store(7).RestoreData();
+  const auto top = Store(7).PopItem();
+  EXPECT_EQ(top->GetColorID(), "28a60c");
+  pool.PushWeedItemBase(top);
+  EXPECT_THAT(Record().StoreAreaWeedItemBases[7], testing::ElementsAre(WeedItemData{BagItem, "106ebe"}));
+
+  while (!Store(7).GetIfFull()) Store(7).PushItem(&pool.GetWeedItemBaseByData({}), true);
+  EXPECT_EQ(std::ranges::count_if(Part("Stores/Store7/Items").Children(), &engine::Node::IsActive), 75);
+  WeedItemBase& refused = pool.GetWeedItemBaseByData({});
+  Store(7).PushItem(&refused, true);
+  EXPECT_EQ(&pool.GetWeedItemBase(NormalItem, nullptr), &refused);
+}
+
+TEST(Production, TheFirstMachineIsPointedOutOnArrivalAndExplainedOnce) {
+  TestGame game;
+  const int& offers = game.Count(CustomEventNames::OnEnterAreaUnlock);
+  game.SailTo(2);
+  EXPECT_TRUE(Part("FirstMachineTip").IsActive());
+  EXPECT_TRUE(game.IsShown("MachineAreaGuideController/Bubble"));
+  Areas().SetUnlockClipMachineTip();
+  EXPECT_TRUE(Part("FirstMachineTip").IsActive());
+  EXPECT_FALSE(game.IsShown("MachineAreaGuideController/Bubble"));
+  game.DriveTo("Trigger/RecycleStore");
+  game.Wait(1s);
+  EXPECT_EQ(offers, 1);
+}
+
+}  // namespace
+}  // namespace game
