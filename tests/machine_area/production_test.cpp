@@ -53,7 +53,7 @@ auto Barge(int island, int areas, int weed, int speedLevel = 1) {
 
 TEST(Production, TakesTheHarvestOfTheSecondIslandToTheVessel) {
   TestGame game(Barge(2, 1, 0));
-  EXPECT_FALSE(game.IsShown("Home/Scene/base2/sell/Stall"));
+  EXPECT_FALSE(game.IsShown("Home/Scene/Other/sell/Stall"));
   game.CutPlants(70);
   const int carried = game.Carried();
   const double dollars = game.Dollars();

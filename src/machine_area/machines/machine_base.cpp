@@ -219,7 +219,7 @@ void MachineBase::SetWeedColor(const std::string& entryColorID) {
 }
 
 void MachineBase::PriceTextAnim(BigNumber entryBigNumber) {
-  constexpr float kRestingHeight = 0.361f;
+  static constexpr float kRestingHeight = 0.361f;
   constexpr float kTopHeight = 0.5f;
   constexpr double kRiseSeconds = 0.8;
 
