@@ -163,8 +163,8 @@ TEST(Production, ThePackerFormTriplesPricesAndKeepsEveryItem) {
 
 TEST(Production, AMachinePaysWhatItsPreviewSaysAndTwiceAsOftenWhenSpedUp) {
   TestGame game([](TestGame&) {
-    SaveAreas(2, 1);
-    Record().StoreAreaWeedItemBases[1].resize(100);
+    SaveAreas(3, 1);
+    Record().StoreAreaWeedItemBases[1].resize(250);
     Record().Save();
   });
   const double price = Areas().GetCurrentLevelItemSmallestPrice(1, Areas().GetMachinePriceAddition(1));

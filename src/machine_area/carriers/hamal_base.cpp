@@ -87,7 +87,8 @@ void HamalBase::Clear() {
 
 engine::Task<> HamalBase::InitHamalModel() {
   constexpr engine::Vec3 kModelPosition{0, 0.078f, 0};
-  const auto prefab = co_await MachineAreaManager::LoadObjectAsset(fmt::format("Hamal_{0}", engine::NameOf(myHamalLevel)));
+  const auto prefab =
+      co_await MachineAreaManager::LoadObjectAsset(fmt::format("Hamal_{0}", engine::NameOf(myHamalLevel)));
   engine::Node& instance = model.Replace(GetNode(), *prefab, myWeedItemBases);
   instance.SetLocalPosition(kModelPosition);
   myAnimator = instance.Child(0).Get<engine::Animator>();

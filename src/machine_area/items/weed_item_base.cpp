@@ -9,10 +9,13 @@
 namespace game {
 namespace {
 
-int64_t BasePrice(const std::string& colorId) { return DataController::PriceOf(ArchiveSystem::CurrentLevel(), colorId); }
+int64_t BasePrice(const std::string& colorId) {
+  return DataController::PriceOf(ArchiveSystem::CurrentLevel(), colorId);
+}
 
 double SalePrice(int64_t basePrice, WeedType kind, float machineFactor) {
-  const float bagging = kind >= WeedType::BagItem ? 1 + MachineAreaManager::Instance()->CurrentClipMachinePriceFactor : 1;
+  const float bagging =
+      kind >= WeedType::BagItem ? 1 + MachineAreaManager::Instance()->CurrentClipMachinePriceFactor : 1;
   const float finishing = kind >= WeedType::BoxItem ? 1 + machineFactor : 1;
   const float packer = ArchiveSystem::IsBoughtMachinePacker() ? 1 + MachineAreaManager::Config().PackerpriceFactor : 1;
   return static_cast<double>(basePrice) * (bagging * finishing) * packer;

@@ -9,7 +9,8 @@ void WeedItemPool::Describe(engine::Fields<WeedItemPool>& fields) {
 
 WeedItemBase& WeedItemPool::GetWeedItemBase(WeedType targetWeedType, engine::Node* targetParent) {
   auto& idle = weeds[targetWeedType];
-  if (idle.empty()) return engine::Instantiate(*WeedItemBasesPrefabs.at(targetWeedType), targetParent).Require<WeedItemBase>();
+  if (idle.empty())
+    return engine::Instantiate(*WeedItemBasesPrefabs.at(targetWeedType), targetParent).Require<WeedItemBase>();
   WeedItemBase& item = *idle.front();
   idle.pop();
   item.GetNode().SetActive(true);

@@ -9,7 +9,9 @@ namespace game {
 /// Holds the machines; machine n is entry n - 1.
 class MachineManager : public engine::Component {
  public:
-  static void Describe(engine::Fields<MachineManager>& fields) { fields("machineBases", &MachineManager::machineBases); }
+  static void Describe(engine::Fields<MachineManager>& fields) {
+    fields("machineBases", &MachineManager::machineBases);
+  }
 
   engine::Task<> Init() {
     for (const auto machine : machineBases) co_await machine->Init(false);
