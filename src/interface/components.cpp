@@ -9,9 +9,12 @@
 #include "interface/dialogs/in_game_prompts.h"
 #include "interface/dialogs/reward_dialogs.h"
 #include "interface/dialogs/single_map_controller.h"
+#include "interface/home_base/area_unlock_panel.h"
 #include "interface/home_base/base_build_panel.h"
 #include "interface/home_base/base_build_ui_manager.h"
 #include "interface/home_base/gray_image_ctrl.h"
+#include "interface/home_base/machine_upgrade_panel.h"
+#include "interface/home_base/store_area_upgrade_panel.h"
 #include "interface/hud/booster_buttons.h"
 #include "interface/hud/capacity_progress_controller.h"
 #include "interface/hud/currency_counters.h"
@@ -41,6 +44,7 @@ void RegisterInterfaceComponents(engine::ComponentTypes& types) {
   types.Add<DialogMapsController, SingleMapController, DialogNextLevelController>();
 
   types.Add<BaseBuildUIManager, FactoryPanel, GrayImageCtrl>();
+  types.Add<AreaUnlockPanel, MachineUpgradePanel, StoreAreaUpgradePanel>();
 }
 
 }  // namespace game

@@ -11,7 +11,8 @@
 namespace screenshots {
 namespace {
 
-constexpr std::array kAreas{LoadingScreens, FieldScreens, ProductionScreens, DialogScreens, GalleryScreens};
+constexpr std::array kAreas{LoadingScreens, FieldScreens,           ProductionScreens,
+                            DialogScreens,  ProductionPanelScreens, GalleryScreens};
 
 struct Options {
   std::filesystem::path folder;

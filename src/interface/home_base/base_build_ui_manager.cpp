@@ -19,7 +19,10 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
 #include "interface/dialogs/in_game_arouse.h"
+#include "interface/home_base/area_unlock_panel.h"
 #include "interface/home_base/base_build_panel.h"
+#include "interface/home_base/machine_upgrade_panel.h"
+#include "interface/home_base/store_area_upgrade_panel.h"
 #include "interface/widgets/custom_button.h"
 
 namespace game {
@@ -48,6 +51,8 @@ void BaseBuildUIManager::Describe(engine::Fields<BaseBuildUIManager>& fields) {
   fields("BtnGraySprites", &Self::BtnGraySprites)("BtnLightSprites", &Self::BtnLightSprites);
   fields("panelRoot", &Self::panelRoot)("spriteNameList", &Self::spriteNameList);
   fields("FactoryPanel", &Self::FactoryPanel);
+  fields("AreaUnlockPanel", &Self::AreaUnlockPanel)("MachineUpgradePanel", &Self::MachineUpgradePanel);
+  fields("StoreAreaUpgradePanel", &Self::StoreAreaUpgradePanel);
 }
 
 void BaseBuildUIManager::OnCreate() {
@@ -58,9 +63,7 @@ void BaseBuildUIManager::OnCreate() {
       FactoryPanel,
       FactoryPanel,  // GasStation
       FactoryPanel,  // Album
-      FactoryPanel,  // AreaUnlock
-      FactoryPanel,  // MachineUpgrade
-      FactoryPanel,  // StoreAreaUpgrade
+      AreaUnlockPanel, MachineUpgradePanel, StoreAreaUpgradePanel,
   };
   AddEvents();
   AdsSystem::WatchWindows(this, [this] { return isOpen; });

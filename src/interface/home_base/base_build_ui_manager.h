@@ -17,8 +17,11 @@ class UiRect;
 
 namespace game {
 
+class AreaUnlockPanel;
 class BaseBuildPanel;
 class FactoryPanel;
+class MachineUpgradePanel;
+class StoreAreaUpgradePanel;
 
 /// Holds the panels of the home base on one sliding sheet, and opens the one whose building the player enters.
 class BaseBuildUIManager : public SingletonScene<BaseBuildUIManager> {
@@ -44,6 +47,9 @@ class BaseBuildUIManager : public SingletonScene<BaseBuildUIManager> {
   int shopItemIndex = 0;
 
   engine::Ref<game::FactoryPanel> FactoryPanel;
+  engine::Ref<game::AreaUnlockPanel> AreaUnlockPanel;
+  engine::Ref<game::MachineUpgradePanel> MachineUpgradePanel;
+  engine::Ref<game::StoreAreaUpgradePanel> StoreAreaUpgradePanel;
 
  private:
   void AddEvents();

@@ -1,21 +1,26 @@
 #include "interface/hud/home_controller.h"
 
 #include "core/framework/custom_event_manager.h"
+#include "core/framework/extension_tools.h"
 #include "core/framework/helper.h"
 #include "core/save/archive_system.h"
 #include "core/save/player_data.h"
 #include "core/services/ad_logs.h"
 #include "core/services/ads_system.h"
 #include "engine/base/host.h"
+#include "engine/ui/button.h"
 #include "engine/ui/pointer.h"
 #include "interface/dialogs/dialogs_manager.h"
 #include "machine_area/machine_area_manager.h"
+#include "machine_area/menu_ad_spot.h"
+#include "machine_area/menu_ad_system.h"
 
 namespace game {
 
 void HomeController::Describe(engine::Fields<HomeController>& fields) {
   fields("slideBtn", &HomeController::slideBtn)("licenseMark", &HomeController::licenseMark);
   fields("testArea", &HomeController::testArea);
+  fields("menuAdSpeedUp", &HomeController::menuAdSpeedUp)("hamalUpgradeButton", &HomeController::hamalUpgradeButton);
   fields.Method("OnSettingBtnClick", &HomeController::OnSettingBtnClick);
   fields.Method("OnLicenseBtnClick", &HomeController::OnLicenseBtnClick);
 }
@@ -26,6 +31,11 @@ void HomeController::OnCreate() {
   CustomEventManager::OnListener(this, CustomEventNames::OnLevelPrepared, &HomeController::RecoverStatus);
   CustomEventManager::OnListener(this, CustomEventNames::OnLicenseUpdate, &HomeController::UpdateLicenseBtn);
   if (engine::CurrentHost().debugBuild) testArea->SetActive(true);
+
+  ExtensionTools::SetOnClick(hamalUpgradeButton, [this] { OnClickHamalUpgradeButton(); }, this);
+  hamalUpgradeButton->GetNode().SetActive(!ArchiveSystem::IsBoughtMachinePacker() && ArchiveSystem::CurrentLevel() > 1);
+  MenuAdSystem::Instance()->Show(menuAdSpeedUp);
+  MachineAreaManager::Instance()->CloseHamalUpgradeAction.Connect(this, [this] { SetHamalUpgradeButton(); });
 }
 
 void HomeController::OnStep() {
@@ -57,6 +67,16 @@ void HomeController::OnLicenseBtnClick() {
 }
 
 void HomeController::UpdateLicenseBtn() { licenseMark->SetActive(PlayerData::LicenseHadReward()); }
+
+void HomeController::OnClickHamalUpgradeButton() {
+  if (ArchiveSystem::IsBoughtMachinePacker()) return;
+  DialogsManager::OpenDialogHamalUpgrade([this] { hamalUpgradeButton->GetNode().SetActive(false); },
+                                         [this] { SetHamalUpgradeButton(); });
+}
+
+void HomeController::SetHamalUpgradeButton() {
+  hamalUpgradeButton->GetNode().SetActive(!ArchiveSystem::IsBoughtMachinePacker());
+}
 
 void HomeController::RecoverStatus(bool reload) {
   SetIsPlaying(false);

@@ -9,6 +9,8 @@ class Button;
 
 namespace game {
 
+class MenuAdSpeedUp;
+
 /// The root of the heads-up display, with the hint that waits for the first touch and the buttons that open things.
 class HomeController : public engine::Component {
  public:
@@ -24,6 +26,8 @@ class HomeController : public engine::Component {
   void OnSettingBtnClick();
   void OnLicenseBtnClick();
   void UpdateLicenseBtn();
+  void OnClickHamalUpgradeButton();
+  void SetHamalUpgradeButton();
 
  private:
   void RecoverStatus(bool reload);
@@ -31,6 +35,8 @@ class HomeController : public engine::Component {
   engine::Ref<engine::Node> slideBtn;
   engine::Ref<engine::Node> licenseMark;
   engine::Ref<engine::Node> testArea;
+  engine::Ref<MenuAdSpeedUp> menuAdSpeedUp;
+  engine::Ref<engine::Button> hamalUpgradeButton;
   engine::Vec3 slideBtnPos;
   engine::Tween slide;
   bool isPlaying = true;

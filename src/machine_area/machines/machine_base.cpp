@@ -15,6 +15,7 @@
 #include "machine_area/machine_area_manager.h"
 #include "machine_area/machines/conveyor.h"
 #include "machine_area/machines/machine.h"
+#include "machine_area/menu_ad_system.h"
 #include "machine_area/stores/store_area_base.h"
 
 namespace game {
@@ -24,7 +25,10 @@ namespace tween = engine::tween;
 
 /// The first machine comes with two offers, one after the other.
 void OfferUpgrades() {
-  DialogsManager::OpenMenuAdSpeedUp({}, [] { DialogsManager::OpenDialogHamalUpgrade(); });
+  DialogsManager::OpenMenuAdSpeedUp({}, [] {
+    MenuAdSystem::Instance()->FirstShow();
+    DialogsManager::OpenDialogHamalUpgrade();
+  });
 }
 
 }  // namespace
