@@ -12,6 +12,7 @@
 #include "engine/assets/sprite.h"
 #include "engine/base/clock.h"
 #include "engine/scene/prefab.h"
+#include "desktop/key_input.h"
 
 namespace desktop {
 namespace {
@@ -70,6 +71,7 @@ void Program::HandleEvents() {
   for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
     if (event.type == SDL_QUIT) quitting_ = true;
     input_.Handle(event, window_.Points(), window_.Pixels());
+    HandleKey(event, Slot<engine::Keyboard>());
   }
   SetBackground(!window_.IsVisible());
 }

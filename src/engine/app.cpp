@@ -13,6 +13,8 @@
 #include "engine/ui/interface.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/touches.h"
+#include "engine/physics/dynamics.h"
+#include "engine/ui/keyboard.h"
 
 namespace engine {
 
@@ -30,7 +32,9 @@ void App::Step() {
   Slot<Interface>().FollowScreen();
   DeliverNativeMessages();
   Slot<Pointer>().Step();
+  Slot<Keyboard>().Step();
   Slot<Touches>().Step();
+  Slot<Dynamics>().Step();
   Slot<Physics>().Step();
 
   scene.StartComponents();

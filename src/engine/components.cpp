@@ -24,12 +24,13 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
+#include "engine/physics/rigid_body.h"
 
 namespace engine {
 
 void RegisterEngineComponents(ComponentTypes& types) {
   types.Add<SoundSource>();
-  types.Add<BoxCollider, SphereCollider, CylinderCollider, Fence, CharacterController>();
+  types.Add<BoxCollider, SphereCollider, CylinderCollider, Fence, CharacterController, RigidBody>();
   types.Add<Animator, Timeline, ParticleEmitter>();
   types.Add<Camera, VirtualCamera>();
   types.Add<MeshRenderer, SpriteRenderer, ContactShadow, Sea>();

@@ -110,6 +110,13 @@ void TestApp::Quit() {
   ThrowLoggedException();
 }
 
+void TestApp::HoldKey(engine::Key key, Time time) {
+  Slot<engine::Keyboard>().Press(key);
+  Step();
+  Wait(time);
+  Slot<engine::Keyboard>().Release(key);
+}
+
 void TestApp::Launch() {
   app_.emplace(host);
   Slot<engine::Assets>().Mount(extraAssets_.Path());

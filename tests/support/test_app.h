@@ -11,6 +11,7 @@
 #include "engine/render/draw_counts.h"
 #include "engine/scene/prefab.h"
 #include "support/test_host.h"
+#include "engine/ui/keyboard.h"
 
 using namespace std::chrono_literals;
 
@@ -47,6 +48,8 @@ class TestApp {
   /// Taps the middle of an interface node, and throws if the touch would not reach it.
   void Tap(const engine::Node& node);
   void Tap(std::string_view path) { Tap(At(path)); }
+  /// Holds a key down for a time, at least for one step.
+  void HoldKey(engine::Key key, Time time = 0s);
   /// The text, with its markup, of the first label on or below the node at a path.
   static std::string TextAt(std::string_view path);
 

@@ -22,6 +22,8 @@ class Animator final : public ClipPlayer {
   /// While a flag is on, the state of that name plays; when it goes off, the animator is idle again.
   void SetFlag(std::string_view name, bool on);
   bool Flag(std::string_view name) const { return flags_.contains(name); }
+  /// Holds the flag of that name on for as long as `value` is above a half.
+  void SetFloat(std::string_view name, float value) { SetFlag(name, value > 0.5f); }
   /// Goes over to the state of that name in the next step, unless it plays already or the trigger is reset till then.
   void SetTrigger(std::string_view name);
   void ResetTrigger(std::string_view name);

@@ -32,6 +32,9 @@ class Clock {
   double Now(TimeBase base) const { return base == TimeBase::Game ? game_ : real_; }
   double Delta(TimeBase base) const { return base == TimeBase::Game ? kStepSeconds * timeScale : kStepSeconds; }
   int64_t Frame() const { return frame_; }
+  /// A slow machine draws fewer pictures than it takes steps.
+  int64_t PicturesDrawn() const { return pictures_; }
+  void CountPicture() { ++pictures_; }
 
   double timeScale = 1;
 
@@ -39,6 +42,7 @@ class Clock {
   double game_ = 0;
   double real_ = 0;
   int64_t frame_ = 0;
+  int64_t pictures_ = 0;
 };
 
 inline double GameTime() { return Slot<Clock>().Now(TimeBase::Game); }

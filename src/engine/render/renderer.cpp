@@ -8,6 +8,7 @@
 #include "engine/render/interface_pass.h"
 #include "engine/render/smooth_target.h"
 #include "engine/render/world_pass.h"
+#include "engine/base/clock.h"
 
 namespace engine {
 namespace {
@@ -30,6 +31,7 @@ Renderer::~Renderer() = default;
 
 void Renderer::Draw() {
   counts_ = {};
+  Slot<Clock>().CountPicture();
   const glm::ivec2 size = ScreenSize();
   glViewport(0, 0, size.x, size.y);
   const Camera* camera = Camera::Main();
