@@ -91,7 +91,7 @@ void Chase(TestApp& app) {
 
 void BallThrow(TestApp& app) {
   app.Tap(Vec2(100, 100));
-  const engine::Ref ball = TopNodes().back();
+  const engine::Ref ball = &engine::FindComponent<GrassBender>()->GetNode();
   app.Wait(2s);
   EXPECT_GT(ball->Position().z, 0);
   EXPECT_NEAR(ball->Position().y, 0.14f, 0.02f);

@@ -13,8 +13,24 @@ void GalleryWorld(test::TestApp& app) {
   app.At("GalleryInterface").SetActive(false);
 }
 
+void DebugPanel(test::TestGame& game) {
+  game.host.debugBuild = true;
+  game.Restart();
+  game.Wait(1s);
+}
+
+void BallThrow(test::TestApp& app) {
+  engine::LoadScene("DevBallThrow");
+  for (int ball = 0; ball < 4; ++ball) {
+    app.HoldKey(engine::Key::LeftControl);
+    app.Wait(500ms);
+  }
+}
+
 }  // namespace
 
-std::vector<Screen> GalleryScreens() { return {{"gallery", Gallery}, {"gallery_world", GalleryWorld}}; }
+std::vector<Screen> GalleryScreens() {
+  return {{"gallery", Gallery}, {"gallery_world", GalleryWorld}, {"debug_panel", DebugPanel}, {"dev_ball_throw", BallThrow}};
+}
 
 }  // namespace screenshots

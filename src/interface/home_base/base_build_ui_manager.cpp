@@ -24,6 +24,7 @@
 #include "interface/home_base/machine_upgrade_panel.h"
 #include "interface/home_base/store_area_upgrade_panel.h"
 #include "interface/widgets/custom_button.h"
+#include "devtools/show_fps.h"
 
 namespace game {
 namespace {
@@ -95,6 +96,7 @@ engine::Task<> BaseBuildUIManager::Init() {
   InitConfigs();
   InitSprites();
   GetNode().Require<engine::Canvas>().camera = Helper::GetCameraUI();
+  if (isShowFPS && engine::CurrentHost().debugBuild) GetNode().Add<show_fps>();
   co_return;
 }
 
