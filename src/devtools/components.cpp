@@ -16,13 +16,14 @@
 #include "devtools/trials/optimize_controller.h"
 #include "devtools/trials/test.h"
 #include "devtools/ui_test_area.h"
+#include "devtools/trials/size_test.h"
 
 namespace game {
 
 void RegisterDevtoolsComponents(engine::ComponentTypes& types) {
   types.Add<KitGallery, PlantBed>();
   types.Add<UITestArea, TestManager, show_fps>();
-  types.Add<OptimizeController, CullingDemo, EditorScripts, Create, Test>();
+  types.Add<SizeTest, OptimizeController, CullingDemo, EditorScripts, Create, Test>();
   types.Add<GrassPatch, GrassBender, CustomPostProcess, BallThrow, PoolingThrow>();
   types.Add<PlayerController1, ThirdPersonRig, MobileInput, Joystick>();
   types.Add<RewardDemo, SampleSheet, UIRankingWinSlot>();

@@ -34,6 +34,18 @@ bool IsGrassFlatAnywhere() {
                              [](const GrassTuft& tuft) { return glm::length(tuft.lean) > 0.7f; });
 }
 
+void ItemLayout(TestApp& app) {
+  const auto countInBox = [&] {
+    const engine::Bounds box = app.At("Box").Require<engine::MeshRenderer>().Bounds();
+    return std::ranges::count_if(app.At("Items").Children(), [&box](const Node* item) {
+      return glm::distance(item->Position(), glm::clamp(item->Position(), box.min, box.max)) < 0.001f;
+    });
+  };
+  EXPECT_LT(countInBox(), 5);
+  app.HoldKey(Key::S);
+  EXPECT_EQ(countInBox(), 250);
+}
+
 void MapBuilder(TestApp& app) {
   EXPECT_FALSE(app.At("Map/Islands/island01").IsActive());
   const auto trees = app.At("Map/Islands/island03").GetAllBelow<TreeController>();
@@ -171,7 +183,7 @@ TEST(DevScenes, EachOneOpensAndDoesWhatItShows) {
   const std::map<std::string, void (*)(TestApp&)> checks{
       {"DevMapBuilder", MapBuilder}, {"DevCulling", Culling}, {"DevStress", Stress}, {"DevChase", Chase},
       {"DevBallThrow", BallThrow}, {"DevPoolingThrow", PoolingThrow}, {"DevCharacter", Character},
-      {"DevMobileInput", MobileInput}, {"DevTables", Tables}, {"DevReward", Reward},
+      {"DevMobileInput", MobileInput}, {"DevTables", Tables}, {"DevReward", Reward}, {"DevItemLayout", ItemLayout},
   };
   for (const auto& [scene, check] : checks) {
     SCOPED_TRACE(scene);

@@ -19,6 +19,11 @@ void DebugPanel(test::TestGame& game) {
   game.Wait(1s);
 }
 
+void ItemLayout(test::TestApp& app) {
+  engine::LoadScene("DevItemLayout");
+  app.HoldKey(engine::Key::S);
+}
+
 void BallThrow(test::TestApp& app) {
   engine::LoadScene("DevBallThrow");
   for (int ball = 0; ball < 4; ++ball) {
@@ -30,7 +35,7 @@ void BallThrow(test::TestApp& app) {
 }  // namespace
 
 std::vector<Screen> GalleryScreens() {
-  return {{"gallery", Gallery}, {"gallery_world", GalleryWorld}, {"debug_panel", DebugPanel}, {"dev_ball_throw", BallThrow}};
+  return {{"gallery", Gallery}, {"gallery_world", GalleryWorld}, {"debug_panel", DebugPanel}, {"dev_item_layout", ItemLayout}, {"dev_ball_throw", BallThrow}};
 }
 
 }  // namespace screenshots
