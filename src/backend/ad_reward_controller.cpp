@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 

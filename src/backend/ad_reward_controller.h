@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <vector>
+
 #include "core/framework/singleton.h"
 #include "engine/animation/tween.h"
 #include "engine/assets/sprite.h"

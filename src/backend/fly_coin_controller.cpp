@@ -1,6 +1,7 @@
 #include "backend/fly_coin_controller.h"
 
 #include <algorithm>
+
 #include "backend/user_manager.h"
 #include "engine/animation/tween.h"
 #include "engine/ui/image.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "core/framework/singleton.h"
 #include "engine/assets/sprite.h"
 

@@ -9,10 +9,10 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include "desktop/key_input.h"
 #include "engine/assets/sprite.h"
 #include "engine/base/clock.h"
 #include "engine/scene/prefab.h"
-#include "desktop/key_input.h"
 
 namespace desktop {
 namespace {

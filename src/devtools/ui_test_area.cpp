@@ -11,11 +11,6 @@ namespace {
 
 constexpr int kGrant = 10000;
 constexpr int kItemsToFinish = 3000;
-constexpr int kItemsToAdd = 1000;
-
-void AddItemsOfEachKind(int amount) {
-  for (const WeedType kind : engine::ValuesOf<WeedType>()) PlayerData::MachineAreaData().AddWeedItem(kind, amount);
-}
 
 }  // namespace
 
@@ -35,13 +30,9 @@ void UITestArea::TestAddMoney() { CurrencySystem::ObtainDollar(kGrant, /*fly=*/f
 
 void UITestArea::TestAddDiamond() { CurrencySystem::ObtainDiamond(kGrant); }
 
-void UITestArea::TestFinishCurrentLevel() { AddItemsOfEachKind(kItemsToFinish); }
-
-void TestManager::Describe(engine::Fields<TestManager>& fields) {
-  fields.Method("AddWeedItem", [](TestManager*) { AddWeedItem(); });
-  fields.Method("AddDollar", [](TestManager*) { AddDollar(); });
+void UITestArea::TestFinishCurrentLevel() {
+  for (const WeedType kind : engine::ValuesOf<WeedType>())
+    PlayerData::MachineAreaData().AddWeedItem(kind, kItemsToFinish);
 }
-
-void TestManager::AddWeedItem() { AddItemsOfEachKind(kItemsToAdd); }
 
 }  // namespace game

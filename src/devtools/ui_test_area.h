@@ -25,13 +25,4 @@ class UITestArea : public engine::Component {
   engine::Ref<engine::Button> testFinishCurrentLevelButton;
 };
 
-/// Two more debug buttons, for the machine areas.
-class TestManager : public engine::Component {
- public:
-  static void Describe(engine::Fields<TestManager>& fields);
-
-  static void AddWeedItem();
-  static void AddDollar() { UITestArea::TestAddMoney(); }
-};
-
 }  // namespace game

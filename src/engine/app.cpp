@@ -5,16 +5,16 @@
 #include "engine/base/task.h"
 #include "engine/components.h"
 #include "engine/native/java_runtime.h"
+#include "engine/physics/dynamics.h"
 #include "engine/physics/physics.h"
 #include "engine/render/virtual_camera_mixer.h"
 #include "engine/scene/repeated_calls.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/save_store.h"
 #include "engine/ui/interface.h"
+#include "engine/ui/keyboard.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/touches.h"
-#include "engine/physics/dynamics.h"
-#include "engine/ui/keyboard.h"
 
 namespace engine {
 

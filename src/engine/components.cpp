@@ -7,6 +7,7 @@
 #include "engine/physics/character_controller.h"
 #include "engine/physics/cylinder_collider.h"
 #include "engine/physics/fence.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/contact_shadow.h"
@@ -24,7 +25,6 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
-#include "engine/physics/rigid_body.h"
 
 namespace engine {
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+
 #include "backend/ad_reward_controller.h"
 #include "backend/fly_coin_controller.h"
 #include "backend/user_manager.h"
@@ -27,7 +28,8 @@ TEST_F(CoinReward, CoinsShareTheAmountAndAreUsedAgain) {
 }
 
 TEST_F(CoinReward, SlotsBeginAtTheirEdges) {
-  const std::pair<float, int> cases[] = {{-321, 0}, {-276, 0}, {-275, 1}, {-86, 3}, {77.9f, 3}, {78, 4}, {320, 6}, {321, 0}};
+  const std::pair<float, int> cases[] = {{-321, 0},  {-276, 0}, {-275, 1}, {-86, 3},
+                                         {77.9f, 3}, {78, 4},   {320, 6},  {321, 0}};
   for (const auto& [x, slot] : cases) EXPECT_EQ(AdRewardController::SlotAt(x), slot) << x;
 }
 

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
-#include "core/save/archive_system.h"
+
 #include "core/economy/currency_system.h"
 #include "core/framework/custom_event_names.h"
+#include "core/save/archive_system.h"
 #include "core/save/machine_area_data.h"
 #include "core/save/player_data.h"
 #include "devtools/show_fps.h"

@@ -1,20 +1,23 @@
 #include <algorithm>
 #include <map>
+
 #include <gtest/gtest.h>
+
 #include "backend/user_manager.h"
-#include "engine/animation/animator.h"
-#include "engine/base/clock.h"
+#include "core/flow/game_manager.h"
 #include "devtools/demos/grass_patch.h"
+#include "devtools/samples/sample_data.h"
 #include "devtools/trials/editor_scripts.h"
 #include "devtools/trials/optimize_controller.h"
-#include "core/flow/game_manager.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/animation/animator.h"
+#include "engine/base/clock.h"
 #include "engine/render/camera.h"
-#include "devtools/samples/sample_data.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/ui/design_space.h"
+#include "engine/ui/ui_rect.h"
 #include "field/plants/tree_controller.h"
 #include "support/interface_flaws.h"
 #include "support/test_app.h"
-#include "engine/ui/design_space.h"
 
 namespace game {
 namespace {
@@ -146,7 +149,7 @@ void Character(TestApp& app) {
 
 void MobileInput(TestApp& app) {
   const auto push = [&app](std::string_view stick, Vec2 offset) {
-    const Vec2 middle = app.At(stick).Position();
+    const Vec2 middle = engine::WorldRectOf(app.At(stick)).Center();
     app.Press(engine::DesignToScreen(middle));
     app.MoveTo(engine::DesignToScreen(middle + offset));
     app.Wait(1s);
@@ -181,9 +184,10 @@ void Reward(TestApp& app) {
 
 TEST(DevScenes, EachOneOpensAndDoesWhatItShows) {
   const std::map<std::string, void (*)(TestApp&)> checks{
-      {"DevMapBuilder", MapBuilder}, {"DevCulling", Culling}, {"DevStress", Stress}, {"DevChase", Chase},
-      {"DevBallThrow", BallThrow}, {"DevPoolingThrow", PoolingThrow}, {"DevCharacter", Character},
-      {"DevMobileInput", MobileInput}, {"DevTables", Tables}, {"DevReward", Reward}, {"DevItemLayout", ItemLayout},
+      {"DevMapBuilder", MapBuilder}, {"DevCulling", Culling},         {"DevStress", Stress},
+      {"DevChase", Chase},           {"DevBallThrow", BallThrow},     {"DevPoolingThrow", PoolingThrow},
+      {"DevCharacter", Character},   {"DevMobileInput", MobileInput}, {"DevTables", Tables},
+      {"DevReward", Reward},         {"DevItemLayout", ItemLayout},
   };
   for (const auto& [scene, check] : checks) {
     SCOPED_TRACE(scene);

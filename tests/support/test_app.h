@@ -10,8 +10,8 @@
 #include "engine/assets/bitmap.h"
 #include "engine/render/draw_counts.h"
 #include "engine/scene/prefab.h"
-#include "support/test_host.h"
 #include "engine/ui/keyboard.h"
+#include "support/test_host.h"
 
 using namespace std::chrono_literals;
 

@@ -35,7 +35,11 @@ void BallThrow(test::TestApp& app) {
 }  // namespace
 
 std::vector<Screen> GalleryScreens() {
-  return {{"gallery", Gallery}, {"gallery_world", GalleryWorld}, {"debug_panel", DebugPanel}, {"dev_item_layout", ItemLayout}, {"dev_ball_throw", BallThrow}};
+  return {{"gallery", Gallery},
+          {"gallery_world", GalleryWorld},
+          {"debug_panel", DebugPanel},
+          {"dev_item_layout", ItemLayout},
+          {"dev_ball_throw", BallThrow}};
 }
 
 }  // namespace screenshots

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+
 #include "devtools/demos/grass_patch.h"
 #include "engine/scene/node.h"
 

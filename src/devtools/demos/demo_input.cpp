@@ -1,6 +1,7 @@
 #include "devtools/demos/demo_input.h"
 
 #include <algorithm>
+
 #include "engine/assets/assets.h"
 #include "engine/ui/pointer.h"
 

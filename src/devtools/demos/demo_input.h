@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <vector>
+
 #include "engine/base/fields.h"
 #include "engine/ui/keyboard.h"
 

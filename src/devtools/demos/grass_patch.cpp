@@ -1,6 +1,7 @@
 #include "devtools/demos/grass_patch.h"
 
 #include <cmath>
+
 #include "engine/base/clock.h"
 #include "engine/scene/node.h"
 
@@ -65,8 +66,10 @@ void GrassPatch::BendAround(Vec3 center, float reach) {
 void GrassPatch::Submit(engine::MeshSink& sink) const {
   for (const GrassTuft& tuft : tufts) {
     const Vec3 axis = engine::Normalized(glm::cross(engine::kUp, tuft.lean));
-    const engine::Quat tilt = axis == Vec3(0) ? engine::Quat() : engine::AngleAxis(kFlatAngle * glm::length(tuft.lean), axis);
-    sink.Add(mesh, material.get(), GetNode().WorldMatrix() * engine::Compose(tuft.place, tilt, Vec3(1)), engine::kWhite);
+    const engine::Quat tilt =
+        axis == Vec3(0) ? engine::Quat() : engine::AngleAxis(kFlatAngle * glm::length(tuft.lean), axis);
+    sink.Add(mesh, material.get(), GetNode().WorldMatrix() * engine::Compose(tuft.place, tilt, Vec3(1)),
+             engine::kWhite);
   }
 }
 

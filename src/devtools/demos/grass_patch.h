@@ -3,6 +3,7 @@
 #include <memory>
 #include <span>
 #include <vector>
+
 #include "engine/render/mesh_source.h"
 
 namespace game {

@@ -1,6 +1,7 @@
 #include "devtools/demos/joystick.h"
 
 #include <algorithm>
+
 #include "engine/scene/node.h"
 #include "engine/ui/design_space.h"
 #include "engine/ui/pointer.h"

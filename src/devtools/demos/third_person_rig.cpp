@@ -1,6 +1,7 @@
 #include "devtools/demos/third_person_rig.h"
 
 #include <algorithm>
+
 #include "engine/base/clock.h"
 #include "engine/scene/node.h"
 

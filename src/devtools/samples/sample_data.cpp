@@ -1,6 +1,5 @@
 #include "devtools/samples/sample_data.h"
 
-
 namespace game {
 
 using engine::AssetFile;

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <vector>
+
 #include "core/config/csv_serializer.h"
 #include "engine/assets/sprite.h"
 

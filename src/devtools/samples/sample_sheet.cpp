@@ -1,6 +1,7 @@
 #include "devtools/samples/sample_sheet.h"
 
 #include <fmt/format.h>
+
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
 
@@ -32,7 +33,8 @@ void SampleSheet::OnStart() {
                       fmt::join(constants->intarray, ", "), fmt::join(constants->floatarray, ", "),
                       fmt::join(constants->stringarray, ", ")));
   for (const auto& row : words->m_Items) {
-    AddLine(sheet.At("Words"), fmt::format("{} / {} / {} / {} / {} / {}", row.en, row.jp, row.ru, row.ch, row.fr, row.ko));
+    AddLine(sheet.At("Words"),
+            fmt::format("{} / {} / {} / {} / {} / {}", row.en, row.jp, row.ru, row.ch, row.fr, row.ko));
   }
   for (const auto& item : ranking->m_Items) AddRank(item);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "devtools/samples/sample_data.h"
 #include "engine/ui/text.h"
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <stdexcept>
+
 #include "core/framework/weed_color_config.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+
 #include "engine/render/material.h"
 #include "engine/scene/component.h"
 

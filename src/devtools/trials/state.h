@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace game {
 
 /// Base of the states of a trial state machine; each hook does nothing until it is overridden.

@@ -1,7 +1,9 @@
 #include "engine/physics/dynamics.h"
 
 #include <list>
+
 #include <btBulletDynamicsCommon.h>
+
 #include "engine/base/clock.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"

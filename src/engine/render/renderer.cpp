@@ -2,13 +2,13 @@
 
 #include <malloc.h>
 
+#include "engine/base/clock.h"
 #include "engine/base/host.h"
 #include "engine/render/camera.h"
 #include "engine/render/frame_capture.h"
 #include "engine/render/interface_pass.h"
 #include "engine/render/smooth_target.h"
 #include "engine/render/world_pass.h"
-#include "engine/base/clock.h"
 
 namespace engine {
 namespace {

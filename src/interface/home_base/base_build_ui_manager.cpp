@@ -11,6 +11,7 @@
 #include "core/services/addressable_system.h"
 #include "core/services/ads_system.h"
 #include "core/services/vesk_event_manager.h"
+#include "devtools/show_fps.h"
 #include "engine/base/host.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
@@ -24,7 +25,6 @@
 #include "interface/home_base/machine_upgrade_panel.h"
 #include "interface/home_base/store_area_upgrade_panel.h"
 #include "interface/widgets/custom_button.h"
-#include "devtools/show_fps.h"
 
 namespace game {
 namespace {
