@@ -9,7 +9,12 @@
 #include "interface/dialogs/in_game_prompts.h"
 #include "interface/dialogs/reward_dialogs.h"
 #include "interface/dialogs/single_map_controller.h"
+#include "interface/home_base/album_panel.h"
 #include "interface/home_base/area_unlock_panel.h"
+#include "interface/home_base/earnings_prog.h"
+#include "interface/home_base/gas_station_panel.h"
+#include "interface/home_base/license_item.h"
+#include "interface/home_base/weed_license_panel.h"
 #include "interface/home_base/base_build_panel.h"
 #include "interface/home_base/base_build_ui_manager.h"
 #include "interface/home_base/gray_image_ctrl.h"
@@ -44,6 +49,7 @@ void RegisterInterfaceComponents(engine::ComponentTypes& types) {
   types.Add<DialogMapsController, SingleMapController, DialogNextLevelController>();
 
   types.Add<BaseBuildUIManager, FactoryPanel, GrayImageCtrl>();
+  types.Add<GasStationPanel, OilCtrl, AlbumPanel, AlbumUnit, EarningsProg, WeedLicensePanel, LicenseItem, CenterCtrl>();
   types.Add<AreaUnlockPanel, MachineUpgradePanel, StoreAreaUpgradePanel>();
 }
 

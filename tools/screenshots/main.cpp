@@ -12,7 +12,7 @@ namespace screenshots {
 namespace {
 
 constexpr std::array kAreas{LoadingScreens, FieldScreens,           ProductionScreens,
-                            DialogScreens,  ProductionPanelScreens, GalleryScreens};
+                            DialogScreens,  ProductionPanelScreens, BonusScreens, GalleryScreens};
 
 struct Options {
   std::filesystem::path folder;

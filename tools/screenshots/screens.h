@@ -38,6 +38,7 @@ std::vector<Screen> FieldScreens();
 std::vector<Screen> ProductionScreens();
 std::vector<Screen> DialogScreens();
 std::vector<Screen> ProductionPanelScreens();
+std::vector<Screen> BonusScreens();
 std::vector<Screen> GalleryScreens();
 
 }  // namespace screenshots

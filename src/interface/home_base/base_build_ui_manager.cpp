@@ -20,10 +20,13 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
 #include "interface/dialogs/in_game_arouse.h"
+#include "interface/home_base/album_panel.h"
 #include "interface/home_base/area_unlock_panel.h"
 #include "interface/home_base/base_build_panel.h"
+#include "interface/home_base/gas_station_panel.h"
 #include "interface/home_base/machine_upgrade_panel.h"
 #include "interface/home_base/store_area_upgrade_panel.h"
+#include "interface/home_base/weed_license_panel.h"
 #include "interface/widgets/custom_button.h"
 
 namespace game {
@@ -51,7 +54,8 @@ void BaseBuildUIManager::Describe(engine::Fields<BaseBuildUIManager>& fields) {
   fields("weedLicenseCfg", &Self::weedLicenseCfg)("BtnSprites", &Self::BtnSprites);
   fields("BtnGraySprites", &Self::BtnGraySprites)("BtnLightSprites", &Self::BtnLightSprites);
   fields("panelRoot", &Self::panelRoot)("spriteNameList", &Self::spriteNameList);
-  fields("FactoryPanel", &Self::FactoryPanel);
+  fields("FactoryPanel", &Self::FactoryPanel)("GasStationPanel", &Self::GasStationPanel);
+  fields("AlbumPanel", &Self::AlbumPanel)("WeedLicensePanel", &Self::WeedLicensePanel);
   fields("AreaUnlockPanel", &Self::AreaUnlockPanel)("MachineUpgradePanel", &Self::MachineUpgradePanel);
   fields("StoreAreaUpgradePanel", &Self::StoreAreaUpgradePanel);
 }
@@ -62,8 +66,8 @@ void BaseBuildUIManager::OnCreate() {
       FactoryPanel,  // Store
       FactoryPanel,  // Upgrade
       FactoryPanel,
-      FactoryPanel,  // GasStation
-      FactoryPanel,  // Album
+      GasStationPanel,
+      AlbumPanel,
       AreaUnlockPanel, MachineUpgradePanel, StoreAreaUpgradePanel,
   };
   AddEvents();
@@ -84,6 +88,8 @@ void BaseBuildUIManager::AddEvents() {
   listen(Events::OnEnterGameShop, &Self::ShowShopPanel);
   listen(Events::OnEnterWeedAlbum, &Self::ShowAlbumPanel);
   listen(Events::OnEnterGasStation, &Self::ShowGasStationPanel);
+  listen(Events::OnObtainAlbum, &Self::OnObtainAlbum);
+  listen(Events::ShowLicensePanel, &Self::ShowLicensePanel);
   listen(Events::OnEnterAreaUnlock, &Self::ShowAreaUnlockPanel);
   listen(Events::OnEnterMachineUpgrade, &Self::ShowMachineUpgradePanel);
   listen(Events::OnClickStoreAreaUpgrade, &Self::ShowStoreAreaUpgradePanel);
@@ -112,10 +118,13 @@ void BaseBuildUIManager::InitConfigs() {
 engine::Task<> BaseBuildUIManager::InitSprites() {
   co_await AddressableSystem::Initialize();
   co_await BaseBuildConfig::Instance().InitSpriteConfigs(spriteNameList);
+  co_await BaseBuildConfig::Instance().InitSpriteAtlasConfigs({"WeedIcons.spriteatlasedIcons"});
   InitPanelUnits();
 }
 
 void BaseBuildUIManager::InitPanelUnits() {
+  AlbumPanel->InitUnits();
+  WeedLicensePanel->InitUnits();
   // Hiding a panel that is in use would take the close button away.
   if (!isOpen) CloseAllPanel();
   if (isShowTopBtn && engine::CurrentHost().debugBuild) ShowTopButtons();
@@ -176,6 +185,10 @@ void BaseBuildUIManager::ShowAlbumPanel() {
   ArchiveSystem::MuseumUnlock() ? ShowBaseBuild(BaseBuildType::Album)
                                 : ShowLockTip("1070", GameStaticConfig::MuseumUnlockLevel);
 }
+
+void BaseBuildUIManager::ShowLicensePanel() { WeedLicensePanel->Show(); }
+
+void BaseBuildUIManager::OnObtainAlbum(int id) { AlbumPanel->UnlockItem(id); }
 
 void BaseBuildUIManager::ShowTargetPanel() {
   ExtensionTools::ShowOnly(*panelRoot, nullptr);

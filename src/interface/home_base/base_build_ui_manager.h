@@ -17,11 +17,14 @@ class UiRect;
 
 namespace game {
 
+class AlbumPanel;
 class AreaUnlockPanel;
 class BaseBuildPanel;
 class FactoryPanel;
+class GasStationPanel;
 class MachineUpgradePanel;
 class StoreAreaUpgradePanel;
+class WeedLicensePanel;
 
 /// Holds the panels of the home base on one sliding sheet, and opens the one whose building the player enters.
 class BaseBuildUIManager : public SingletonScene<BaseBuildUIManager> {
@@ -47,6 +50,9 @@ class BaseBuildUIManager : public SingletonScene<BaseBuildUIManager> {
   int shopItemIndex = 0;
 
   engine::Ref<game::FactoryPanel> FactoryPanel;
+  engine::Ref<game::GasStationPanel> GasStationPanel;
+  engine::Ref<game::AlbumPanel> AlbumPanel;
+  engine::Ref<game::WeedLicensePanel> WeedLicensePanel;
   engine::Ref<game::AreaUnlockPanel> AreaUnlockPanel;
   engine::Ref<game::MachineUpgradePanel> MachineUpgradePanel;
   engine::Ref<game::StoreAreaUpgradePanel> StoreAreaUpgradePanel;
@@ -67,6 +73,8 @@ class BaseBuildUIManager : public SingletonScene<BaseBuildUIManager> {
   void ShowAreaUnlockPanel() { ShowBaseBuild(BaseBuildType::AreaUnlock); }
   void ShowMachineUpgradePanel() { ShowBaseBuild(BaseBuildType::MachineUpgrade); }
   void ShowStoreAreaUpgradePanel() { ShowBaseBuild(BaseBuildType::StoreAreaUpgrade); }
+  void ShowLicensePanel();
+  void OnObtainAlbum(int id);
 
   void ShowTargetPanel();
   engine::Tween SlideTo(float y);
