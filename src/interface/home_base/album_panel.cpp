@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kLastEarnedId = 25;
 constexpr int kColumns = 3;
-/// One is spare, so that the last cells can be scrolled clear of the edge of the screen.
+/// The cells share the height of the one row too many as padding.
 constexpr int kRows = BaseBuildConfig::kAlbumSize / kColumns + 1;
 constexpr float kRowHeight = 320;
 
