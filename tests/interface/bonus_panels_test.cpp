@@ -54,7 +54,9 @@ double PayPerCut(TestGame& game) {
 
 float FillAt(const std::string& bar) { return TestGame::At(bar + "/Fill").Require<engine::Image>().FillAmount(); }
 
-engine::Node& Reward(int row, std::string_view side) { return TestGame::At(kLicense + "Main/Rows").Child(row).At(side); }
+engine::Node& Reward(int row, std::string_view side) {
+  return TestGame::At(kLicense + "Main/Rows").Child(row).At(side);
+}
 
 TEST(BonusPanels, GasAndAlbumRaiseWhatACutPays) {
   TestGame game(UnlockBuildings);

@@ -58,11 +58,16 @@ void License(TestGame& game) {
 
 std::vector<Screen> BonusScreens() {
   return {
-      {"gas_empty", GasStation<0>},         {"gas_running", GasStation<2>},
-      {"gas_full", GasStation<4>},          {"album_empty", Album<0, 0>},
-      {"album_level_up", Album<5, 1>},      {"album_complete", Album<24, 8>},
-      {"album_end", AlbumEnd},              {"license_new", License<0, false>},
-      {"license_rewards", License<5200, false>}, {"license_top", License<100000, true>},
+      {"gas_empty", GasStation<0>},
+      {"gas_running", GasStation<2>},
+      {"gas_full", GasStation<4>},
+      {"album_empty", Album<0, 0>},
+      {"album_level_up", Album<5, 1>},
+      {"album_complete", Album<24, 8>},
+      {"album_end", AlbumEnd},
+      {"license_new", License<0, false>},
+      {"license_rewards", License<5200, false>},
+      {"license_top", License<100000, true>},
   };
 }
 

@@ -11,8 +11,8 @@
 namespace screenshots {
 namespace {
 
-constexpr std::array kAreas{LoadingScreens, FieldScreens,           ProductionScreens,
-                            DialogScreens,  ProductionPanelScreens, BonusScreens, GalleryScreens};
+constexpr std::array kAreas{LoadingScreens,         FieldScreens, ProductionScreens, DialogScreens,
+                            ProductionPanelScreens, BonusScreens, GalleryScreens};
 
 struct Options {
   std::filesystem::path folder;

@@ -65,10 +65,7 @@ void BaseBuildUIManager::OnCreate() {
   BaseBuildPanels = {
       FactoryPanel,  // Store
       FactoryPanel,  // Upgrade
-      FactoryPanel,
-      GasStationPanel,
-      AlbumPanel,
-      AreaUnlockPanel, MachineUpgradePanel, StoreAreaUpgradePanel,
+      FactoryPanel, GasStationPanel, AlbumPanel, AreaUnlockPanel, MachineUpgradePanel, StoreAreaUpgradePanel,
   };
   AddEvents();
   AdsSystem::WatchWindows(this, [this] { return isOpen; });

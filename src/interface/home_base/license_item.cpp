@@ -37,7 +37,8 @@ std::vector<int> ParseCell(std::string_view cell, size_t atLeast = 1) {
   std::vector<int> numbers;
   for (const std::string_view piece : engine::Split(cell, '_')) {
     const std::optional<int> number = engine::ParseNumber<int>(engine::Trim(piece));
-    if (!number) throw engine::DataError(fmt::format("The licence reward '{}' is not whole numbers joined by _.", cell));
+    if (!number)
+      throw engine::DataError(fmt::format("The licence reward '{}' is not whole numbers joined by _.", cell));
     numbers.push_back(*number);
   }
   if (numbers.size() < atLeast) {

@@ -20,7 +20,8 @@ namespace game {
 namespace {
 
 /// By row: the free reward's icon and the licence reward's, as indexes into `Sprites`.
-constexpr auto kIconPairs = std::to_array<std::pair<int, int>>({{0, 1}, {4, 2}, {1, 6}, {0, 2}, {5, 7}, {0, 3}, {2, 8}});
+constexpr auto kIconPairs =
+    std::to_array<std::pair<int, int>>({{0, 1}, {4, 2}, {1, 6}, {0, 2}, {5, 7}, {0, 3}, {2, 8}});
 
 }  // namespace
 
@@ -34,9 +35,9 @@ void CenterCtrl::RefeshBar() {
   constexpr float kBarLength = 531;
   const game::WeedLicensePanel& panel = *WeedLicensePanel;
   licenseLevel->SetText(engine::ToText(panel.licenseLevel()));
-  weedCount->SetText(
-      panel.isMaxLevel() ? ""
-                         : engine::Fill("{0}/{1}", game::WeedLicensePanel::currentWeedCount(), panel.currentLicenseCount()));
+  weedCount->SetText(panel.isMaxLevel() ? ""
+                                        : engine::Fill("{0}/{1}", game::WeedLicensePanel::currentWeedCount(),
+                                                       panel.currentLicenseCount()));
   progBar->SetFillAmount(panel.Progress());
   effect->SetAnchoredPosition({panel.Progress() * kBarLength, 0});
 }
