@@ -18,8 +18,13 @@
 #include "interface/home_base/gray_image_ctrl.h"
 #include "interface/home_base/license_item.h"
 #include "interface/home_base/machine_upgrade_panel.h"
+#include "interface/home_base/shop_panel.h"
+#include "interface/home_base/shop_unit.h"
 #include "interface/home_base/store_area_upgrade_panel.h"
 #include "interface/home_base/weed_license_panel.h"
+#include "interface/home_base/store_panel.h"
+#include "interface/home_base/upgrade_panel.h"
+#include "interface/home_base/upgrade_unit.h"
 #include "interface/hud/booster_buttons.h"
 #include "interface/hud/capacity_progress_controller.h"
 #include "interface/hud/currency_counters.h"
@@ -50,6 +55,7 @@ void RegisterInterfaceComponents(engine::ComponentTypes& types) {
 
   types.Add<BaseBuildUIManager, FactoryPanel, GrayImageCtrl>();
   types.Add<GasStationPanel, OilCtrl, AlbumPanel, AlbumUnit, EarningsProg, WeedLicensePanel, LicenseItem, CenterCtrl>();
+  types.Add<ShopPanel, ShopUnit, UpgradePanel, UpgradeUnit, StorePanel, ObjectUnit, ColorUnit>();
   types.Add<AreaUnlockPanel, MachineUpgradePanel, StoreAreaUpgradePanel>();
 }
 

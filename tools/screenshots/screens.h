@@ -37,6 +37,7 @@ std::vector<Screen> LoadingScreens();
 std::vector<Screen> FieldScreens();
 std::vector<Screen> ProductionScreens();
 std::vector<Screen> DialogScreens();
+std::vector<Screen> ShopScreens();
 std::vector<Screen> ProductionPanelScreens();
 std::vector<Screen> BonusScreens();
 std::vector<Screen> GalleryScreens();

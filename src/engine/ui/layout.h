@@ -23,6 +23,10 @@ class Layout final : public Component {
   /// Arranges the children here and now, active or not, the layouts among them first.
   void Rebuild();
   void RebuildLater();
+  void SetSpacing(Vec2 spacing) {
+    spacing_ = spacing;
+    RebuildLater();
+  }
 
  private:
   friend class Interface;

@@ -10,6 +10,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "interface/home_base/base_build_ui_manager.h"
 
 namespace game {
 namespace {
@@ -22,7 +23,7 @@ constexpr std::array<void (*)(), 7> kRewards{
     [] { ArchiveSystem::AddBoosterFreeTime(BoosterType::InfinityCapacity, 3); },
     [] { CurrencySystem::ObtainDollar(20000, true, false); },
     [] { CurrencySystem::ObtainDiamond(50); },
-    [] {},
+    [] { BaseBuildUIManager::Instance().GetRoleByIndex(1); },
 };
 
 }  // namespace

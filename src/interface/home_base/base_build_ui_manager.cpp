@@ -8,6 +8,7 @@
 #include "core/framework/game_static_config.h"
 #include "core/framework/helper.h"
 #include "core/save/archive_system.h"
+#include "core/save/player_data.h"
 #include "core/services/addressable_system.h"
 #include "core/services/ads_system.h"
 #include "core/services/vesk_event_manager.h"
@@ -25,7 +26,10 @@
 #include "interface/home_base/base_build_panel.h"
 #include "interface/home_base/gas_station_panel.h"
 #include "interface/home_base/machine_upgrade_panel.h"
+#include "interface/home_base/shop_panel.h"
+#include "interface/home_base/shop_unit.h"
 #include "interface/home_base/store_area_upgrade_panel.h"
+#include "interface/home_base/upgrade_panel.h"
 #include "interface/home_base/weed_license_panel.h"
 #include "interface/widgets/custom_button.h"
 
@@ -54,6 +58,7 @@ void BaseBuildUIManager::Describe(engine::Fields<BaseBuildUIManager>& fields) {
   fields("weedLicenseCfg", &Self::weedLicenseCfg)("BtnSprites", &Self::BtnSprites);
   fields("BtnGraySprites", &Self::BtnGraySprites)("BtnLightSprites", &Self::BtnLightSprites);
   fields("panelRoot", &Self::panelRoot)("spriteNameList", &Self::spriteNameList);
+  fields("ShopPanel", &Self::ShopPanel)("UpgradePanel", &Self::UpgradePanel);
   fields("FactoryPanel", &Self::FactoryPanel)("GasStationPanel", &Self::GasStationPanel);
   fields("AlbumPanel", &Self::AlbumPanel)("WeedLicensePanel", &Self::WeedLicensePanel);
   fields("AreaUnlockPanel", &Self::AreaUnlockPanel)("MachineUpgradePanel", &Self::MachineUpgradePanel);
@@ -63,8 +68,7 @@ void BaseBuildUIManager::Describe(engine::Fields<BaseBuildUIManager>& fields) {
 void BaseBuildUIManager::OnCreate() {
   SingletonScene::OnCreate();
   BaseBuildPanels = {
-      FactoryPanel,  // Store
-      FactoryPanel,  // Upgrade
+      ShopPanel, UpgradePanel,
       FactoryPanel, GasStationPanel, AlbumPanel, AreaUnlockPanel, MachineUpgradePanel, StoreAreaUpgradePanel,
   };
   AddEvents();
@@ -85,6 +89,10 @@ void BaseBuildUIManager::AddEvents() {
   listen(Events::OnEnterGameShop, &Self::ShowShopPanel);
   listen(Events::OnEnterWeedAlbum, &Self::ShowAlbumPanel);
   listen(Events::OnEnterGasStation, &Self::ShowGasStationPanel);
+  listen(Events::OnDrugDealerPackObtained, &Self::GetFreeTruck);
+  listen(Events::OnSpecialPackObtained, &Self::GetFreeTruck);
+  listen(Events::OnMaxCapacityObtained, &Self::InitUpgradePanel);
+  listen(Events::OnMaxPowerObtained, &Self::InitUpgradePanel);
   listen(Events::OnObtainAlbum, &Self::OnObtainAlbum);
   listen(Events::ShowLicensePanel, &Self::ShowLicensePanel);
   listen(Events::OnEnterAreaUnlock, &Self::ShowAreaUnlockPanel);
@@ -110,6 +118,9 @@ void BaseBuildUIManager::InitConfigs() {
   config.InitAlbumItems(*albumItemsCfg);
   config.InitAlbumGains(*albumGainsCfg);
   config.InitWeedLicenseItems(*weedLicenseCfg);
+  for (const std::string& name : config.GetShopItemsSpNames()) {
+    if (std::ranges::count(spriteNameList, name) == 0) spriteNameList.push_back(name);
+  }
 }
 
 engine::Task<> BaseBuildUIManager::InitSprites() {
@@ -120,6 +131,8 @@ engine::Task<> BaseBuildUIManager::InitSprites() {
 }
 
 void BaseBuildUIManager::InitPanelUnits() {
+  UpgradePanel->InitUnits();
+  ShopPanel->InitUnits();
   AlbumPanel->InitUnits();
   WeedLicensePanel->InitUnits();
   // Hiding a panel that is in use would take the close button away.
@@ -147,6 +160,12 @@ void BaseBuildUIManager::ShowBaseBuild(BaseBuildType type) {
   SlideTo(bgRectHight / 2);
   panel.SetActive(true);
   VeskEventManager::Instance().LogEventShowPanel(type);
+  if (type == BaseBuildType::Upgrade) {
+    UpgradePanel->ShowSheetRoot(PlayerData::TruckIndex() >= 1 ? 1 : 0);
+    UpgradePanel->ShowHand();
+  } else if (type == BaseBuildType::Store) {
+    ShopPanel->ShowUnit(static_cast<ResType>(shopItemIndex));
+  }
 }
 
 void BaseBuildUIManager::ClosePanel(Action action) {
@@ -162,15 +181,34 @@ void BaseBuildUIManager::CloseAllPanel() {
   for (const auto panel : BaseBuildPanels) panel->GetNode().SetActive(false);
 }
 
-void BaseBuildUIManager::SetBtnState(const engine::Node& bar, int index) const {
+void BaseBuildUIManager::SetBtnState(const engine::Node& bar, int index, const std::vector<engine::Asset<engine::Sprite>>& looks) {
   constexpr float kChosenY = -7.4f;
   constexpr float kOtherY = 1.43f;
   const std::vector<engine::Node*> tabs = bar.Children();
   for (const int tab : {0, 1}) {
     const bool isChosen = (tab != 0) == (index != 0);
-    tabs.at(tab)->Require<engine::Image>().sprite = BtnSprites.at(isChosen ? 0 : 1);
+    tabs.at(tab)->Require<engine::Image>().sprite = looks.at(isChosen ? 0 : 1);
     SetAnchoredY(tabs.at(tab)->Require<engine::UiRect>(), isChosen ? kChosenY : kOtherY);
   }
+}
+
+void BaseBuildUIManager::GetTargetTruck(int index) const { Grant(ResType::Truck, index); }
+
+void BaseBuildUIManager::GetRoleByIndex(int index) const { Grant(ResType::Skin, index).SelectUnit(index); }
+
+void BaseBuildUIManager::GetFreeTruck() const {
+  constexpr int kVehicleOfThePacks = 3;
+  GetTargetTruck(kVehicleOfThePacks);
+}
+
+void BaseBuildUIManager::InitUpgradePanel() const { UpgradePanel->InitUpgradePanel(); }
+
+ShopUnit& BaseBuildUIManager::Grant(ResType kind, int index) const {
+  ShopPanel->GetShopItemByIndex(kind, index).SetIsBought(true);
+  InitUpgradePanel();
+  ShopUnit& cell = ShopPanel->GetShopUnitByIndex(kind, index);
+  cell.ResetUnitBuyBtn();
+  return cell;
 }
 
 void BaseBuildUIManager::ShowGasStationPanel() {

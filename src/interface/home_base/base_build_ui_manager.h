@@ -23,8 +23,12 @@ class BaseBuildPanel;
 class FactoryPanel;
 class GasStationPanel;
 class MachineUpgradePanel;
+class ShopPanel;
+class ShopUnit;
 class StoreAreaUpgradePanel;
+class UpgradePanel;
 class WeedLicensePanel;
+enum class ResType;
 
 /// Holds the panels of the home base on one sliding sheet, and opens the one whose building the player enters.
 class BaseBuildUIManager : public SingletonScene<BaseBuildUIManager> {
@@ -42,13 +46,21 @@ class BaseBuildUIManager : public SingletonScene<BaseBuildUIManager> {
   bool IsClosing() const { return isOpen && isClosing; }
 
   /// Makes the first of a bar's two tabs look chosen if `index` is 0, and otherwise the second.
-  void SetBtnState(const engine::Node& bar, int index) const;
+  void SetBtnState(const engine::Node& bar, int index) const { SetBtnState(bar, index, BtnSprites); }
+  static void SetBtnState(const engine::Node& bar, int index, const std::vector<engine::Asset<engine::Sprite>>& looks);
+
+  /// Gives the player a vehicle.
+  void GetTargetTruck(int index) const;
+  /// Gives the player a skin, and puts it on.
+  void GetRoleByIndex(int index) const;
 
   std::vector<engine::Asset<engine::Sprite>> BtnGraySprites;
   std::vector<engine::Asset<engine::Sprite>> BtnLightSprites;
   /// The tab of the shop that was chosen last.
   int shopItemIndex = 0;
 
+  engine::Ref<game::ShopPanel> ShopPanel;
+  engine::Ref<game::UpgradePanel> UpgradePanel;
   engine::Ref<game::FactoryPanel> FactoryPanel;
   engine::Ref<game::GasStationPanel> GasStationPanel;
   engine::Ref<game::AlbumPanel> AlbumPanel;
@@ -75,6 +87,10 @@ class BaseBuildUIManager : public SingletonScene<BaseBuildUIManager> {
   void ShowStoreAreaUpgradePanel() { ShowBaseBuild(BaseBuildType::StoreAreaUpgrade); }
   void ShowLicensePanel();
   void OnObtainAlbum(int id);
+
+  void GetFreeTruck() const;
+  void InitUpgradePanel() const;
+  ShopUnit& Grant(ResType kind, int index) const;
 
   void ShowTargetPanel();
   engine::Tween SlideTo(float y);
