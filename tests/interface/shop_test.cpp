@@ -217,7 +217,8 @@ TEST(StorePanel, APressTakesAnItemWithoutPaying) {
           children:
             - {prefab: Cell, Button: {}, ColorUnit: {}, children: [{name: Price, prefab: Label}, {name: Selected}]}
 )");
-  StorePanel::Instance().InitUnits(StoreItem::Skin, {{0, 0, "Gem", "#ffffff", "White"}, {1, 9, "Gem", "#ff0000", "Red"}});
+  StorePanel::Instance().InitUnits(StoreItem::Skin,
+                                   {{0, 0, "Gem", "#ffffff", "White"}, {1, 9, "Gem", "#ff0000", "Red"}});
   Press(game, "Store/BottonArr/Second");
   EXPECT_EQ(game.TextAt("Store/Title"), "Skin");
   engine::Node& red = game.At("Store/Sheets/Skins").Child(1);

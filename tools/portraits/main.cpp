@@ -26,7 +26,7 @@ struct Layer {
 
   Vec4 At(int x, int y) const { return std::min(x, y) < 0 || std::max(x, y) >= size ? Vec4(0) : pixels[y * size + x]; }
   void ForEach(auto visit) {
-    for (int i = 0; Vec4& pixel : pixels) {
+    for (int i = 0; Vec4 & pixel : pixels) {
       visit(i % size, i / size, pixel);
       ++i;
     }

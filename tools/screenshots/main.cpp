@@ -12,7 +12,7 @@ namespace screenshots {
 namespace {
 
 constexpr std::array kAreas{LoadingScreens,         FieldScreens, ProductionScreens, DialogScreens,
-                            ProductionPanelScreens, ShopScreens, BonusScreens, GalleryScreens};
+                            ProductionPanelScreens, ShopScreens,  BonusScreens,      GalleryScreens};
 
 struct Options {
   std::filesystem::path folder;

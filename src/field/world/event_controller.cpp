@@ -80,6 +80,8 @@ void EventController::OnWeedProgressUpdate() {
 void EventController::SetGamePlayState() { GameManager::Instance().gameState = GameState::PLAY; }
 
 void EventController::UpgradeAttribute(UpgradeItem item) {
+  // A grant can raise a level during the start-up; the player reads it when it is set up.
+  if (!GameManager::Instance().GetPlayerController()) return;
   RunCallback(Events::UpgradeAttribute);
   if (item.itemIndex == kBackpackCapacity || item.itemIndex == kTruckCapacity) OnWeedProgressUpdate();
 }

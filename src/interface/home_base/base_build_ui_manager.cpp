@@ -68,8 +68,8 @@ void BaseBuildUIManager::Describe(engine::Fields<BaseBuildUIManager>& fields) {
 void BaseBuildUIManager::OnCreate() {
   SingletonScene::OnCreate();
   BaseBuildPanels = {
-      ShopPanel, UpgradePanel,
-      FactoryPanel, GasStationPanel, AlbumPanel, AreaUnlockPanel, MachineUpgradePanel, StoreAreaUpgradePanel,
+      ShopPanel,  UpgradePanel,    FactoryPanel,        GasStationPanel,
+      AlbumPanel, AreaUnlockPanel, MachineUpgradePanel, StoreAreaUpgradePanel,
   };
   AddEvents();
   AdsSystem::WatchWindows(this, [this] { return isOpen; });
@@ -181,7 +181,8 @@ void BaseBuildUIManager::CloseAllPanel() {
   for (const auto panel : BaseBuildPanels) panel->GetNode().SetActive(false);
 }
 
-void BaseBuildUIManager::SetBtnState(const engine::Node& bar, int index, const std::vector<engine::Asset<engine::Sprite>>& looks) {
+void BaseBuildUIManager::SetBtnState(const engine::Node& bar, int index,
+                                     const std::vector<engine::Asset<engine::Sprite>>& looks) {
   constexpr float kChosenY = -7.4f;
   constexpr float kOtherY = 1.43f;
   const std::vector<engine::Node*> tabs = bar.Children();

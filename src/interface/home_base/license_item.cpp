@@ -30,7 +30,7 @@ constexpr auto kGrants = std::to_array<void (*)(int)>({
     GrantBooster<BoosterType::InfinityCapacity>,
     GrantBooster<BoosterType::DoubleGain>,
     GrantBooster<BoosterType::IgnoreResistance>,
-    [](int) { ShopItem{.TextureName = engine::Fill("Truck_{0}", kPrizeTruck)}.SetIsBought(true); },
+    [](int) { BaseBuildUIManager::Instance().GetTargetTruck(kPrizeTruck); },
 });
 
 std::vector<int> ParseCell(std::string_view cell, size_t atLeast = 1) {

@@ -24,14 +24,10 @@ namespace {
 enum Attribute { kPower, kSpeed, kBladeSize, kBladeSpeed, kBackpack, kTruckSpeed, kTruckCapacity };
 
 constexpr std::array kGated{kPower, kSpeed, kBladeSize, kBladeSpeed};
-constexpr std::array kPrices{&UpgradeData::PowerPrice,
-                             &UpgradeData::SpeedrPrice,
-                             &UpgradeData::FanSizePrice,
-                             &UpgradeData::FanSpeedPrice,
-                             &UpgradeData::BackpackCapacityPrice,
-                             &UpgradeData::TruckCapacityPrice,
-                             &UpgradeData::TruckSpeedPrice,
-                             &UpgradeData::TruckFansizePrice};
+constexpr std::array kPrices{
+    &UpgradeData::PowerPrice,      &UpgradeData::SpeedrPrice,           &UpgradeData::FanSizePrice,
+    &UpgradeData::FanSpeedPrice,   &UpgradeData::BackpackCapacityPrice, &UpgradeData::TruckCapacityPrice,
+    &UpgradeData::TruckSpeedPrice, &UpgradeData::TruckFansizePrice};
 constexpr int kFirstLabelTerm = 1073;
 /// The levels from one gate to the next, and all that an attribute without gates has.
 constexpr int kStage = 10;
