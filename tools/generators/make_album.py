@@ -24,31 +24,31 @@ COLORS = {
 
 # Plant and its colour, pot and its colour, face, ornament; in the order of AlbumItem.csv.
 RECIPES = """
-sprout green pot clay smile sun           | fan green vase mint gasp snooze       | grass blue boot gold laugh drop
-bells blue bowl sky smile rain            | tulip pink pot cream smile heart      | palm pink cup sky laugh bubbles
-bush purple bowl cream smile cherries     | curls purple hat lilac frown wizard   | daisy orange barrel sky sleep moon
-fern orange critter gold laugh glint      | ivy red pot mint smile ladybird       | rosette red critter lime gasp flame
-daisy yellow basket wood laugh bee        | fan yellow vase sky sleep note        | bush pine boot wood smile drop
-pine pine barrel wood sleep bird          | curls navy shell sky smile bubbles    | fern navy critter sky sleep moon
-grass indigo cup rose sleep star          | tulip indigo trophy gold sleep crown  | willow wine rock steel smile cherries
-cactus wine crate wood frown storm        | curls brown cup cream smile heart     | reeds brown boat coral frown acorn
-willow grey teapot steel sleep glint      | sprout mint boot coral smile snow     | reeds teal critter wood sleep snooze
-coral coral shell cream smile crown       | bells gold barrel clay gasp bee       | pine steel boat sky sleep cloud
-ivy coral vase lime laugh butterfly       | palm teal shell sky sleep note        | topiary lilac boot rose smile sun
-grass gold rock lilac gasp star           | cactus lime trophy lilac smile crown  | fern cream boat teal smile bird
-curls steel teapot coral frown storm      | bells coral vase gold smile glint     | willow lime bowl peach gasp butterfly
-bush peach crate sky laugh kite           | fern sky pot lilac gasp snow          | reeds gold hat wood smile bee
-curls wood barrel sky frown anchor        | cactus peach rock gold laugh note     | toadstool pink bowl mint gasp bubbles
-rosette lilac critter cream sleep moon    | ivy clay boat steel frown anchor      | rosette lime shell peach laugh star
-tulip gold pot steel frown storm          | fan wood crate cream smile cherries   | coral sky shell rose gasp pearl
-grass lime pot rose laugh butterfly       | palm orange vase teal sleep sun       | bush sky cup wood smile cloud
-sprout teal critter lime laugh note       | ivy cream basket sky smile kite       | willow teal barrel lilac smile glint
-grass cream critter clay frown snow       | fan clay boat cream smile cloud       | daisy rose teapot mint laugh ladybird
-toadstool clay shell gold sleep wizard    | rosette pink basket sky laugh rainbow | daisy cream cup lilac sleep snooze
-tulip lilac rock coral gasp flame         | palm green boat gold laugh kite       | topiary navy hat sky smile bow
-bells orange trophy peach gasp note       | curls mint bowl sky sleep bubbles     | ivy pine teapot gold gasp gear
-willow gold basket clay smile bird        | pine mint vase rose sleep rainbow     | fern coral basket lime laugh bird
-coral indigo barrel teal frown anchor     | topiary green rock sky laugh clover   | fan gold trophy gold laugh crown
+sprout green pot clay smile sun | fan green vase mint gasp snooze | grass blue boot gold laugh drop
+bells blue bowl sky smile rain | tulip pink pot cream smile heart | palm pink cup sky laugh bubbles
+bush purple bowl cream smile cherries | curls purple hat lilac frown wizard | daisy orange barrel sky sleep moon
+fern orange critter gold laugh glint | ivy red pot mint smile ladybird | rosette red critter lime gasp flame
+daisy yellow basket wood laugh bee | fan yellow vase sky sleep note | bush pine boot wood smile drop
+pine pine barrel wood sleep bird | curls navy shell sky smile bubbles | fern navy critter sky sleep moon
+grass indigo cup rose sleep star | tulip indigo trophy gold sleep crown | willow wine rock steel smile cherries
+cactus wine crate wood frown storm | curls brown cup cream smile heart | reeds brown boat coral frown acorn
+willow grey teapot steel sleep glint | sprout mint boot coral smile snow | reeds teal critter wood sleep snooze
+coral coral shell cream smile crown | bells gold barrel clay gasp bee | pine steel boat sky sleep cloud
+ivy coral vase lime laugh butterfly | palm teal shell sky sleep note | topiary lilac boot rose smile sun
+grass gold rock lilac gasp star | cactus lime trophy lilac smile crown | fern cream boat teal smile bird
+curls steel teapot coral frown storm | bells coral vase gold smile glint | willow lime bowl peach gasp butterfly
+bush peach crate sky laugh kite | fern sky pot lilac gasp snow | reeds gold hat wood smile bee
+curls wood barrel sky frown anchor | cactus peach rock gold laugh note | toadstool pink bowl mint gasp bubbles
+rosette lilac critter cream sleep moon | ivy clay boat steel frown anchor | rosette lime shell peach laugh star
+tulip gold pot steel frown storm | fan wood crate cream smile cherries | coral sky shell rose gasp pearl
+grass lime pot rose laugh butterfly | palm orange vase teal sleep sun | bush sky cup wood smile cloud
+sprout teal critter lime laugh note | ivy cream basket sky smile kite | willow teal barrel lilac smile glint
+grass cream critter clay frown snow | fan clay boat cream smile cloud | daisy rose teapot mint laugh ladybird
+toadstool clay shell gold sleep wizard | rosette pink basket sky laugh rainbow | daisy cream cup lilac sleep snooze
+tulip lilac rock coral gasp flame | palm green boat gold laugh kite | topiary navy hat sky smile bow
+bells orange trophy peach gasp note | curls mint bowl sky sleep bubbles | ivy pine teapot gold gasp gear
+willow gold basket clay smile bird | pine mint vase rose sleep rainbow | fern coral basket lime laugh bird
+coral indigo barrel teal frown anchor | topiary green rock sky laugh clover | fan gold trophy gold laugh crown
 """
 
 

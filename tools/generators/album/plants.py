@@ -52,12 +52,16 @@ def bush(color):
 
 def topiary(color):
     tiers = [(-22, 17), (-48, 13), (-67, 9)]
-    return stalk(20, WOOD) + "".join(ball(0, y, r, color) + dot(-r / 3, y - r / 3, r // 3, light(color)) for y, r in tiers)
+    return (
+        stalk(20, WOOD) + "".join(ball(0, y, r, color) + dot(-r / 3, y - r / 3, r // 3, light(color)) for y, r in tiers)
+    )
 
 
 def pine(color):
     tier = shape("M0 -30 Q14 -8 32 0 Q0 10 -32 0 Q-14 -8 0 -30Z", color) + line("M-5 -15 L-16 -4", light(color), 4)
-    return stalk(16, WOOD) + "".join(place(tier, 0, -16 - 19 * i, 0, scale) for i, scale in enumerate([1.15, 0.95, 0.72]))
+    return (
+        stalk(16, WOOD) + "".join(place(tier, 0, -16 - 19 * i, 0, scale) for i, scale in enumerate([1.15, 0.95, 0.72]))
+    )
 
 
 def cactus(color):
@@ -101,7 +105,9 @@ def bells(color):
 
 def reeds(color):
     reed = tube("M0 4 V-72", STEM, 2) + tube("M0 -42 V-62", color, 11) + line("M-2 -48 V-61", light(color), 3)
-    return spray(STEM, [(48, 46)], 10, 2) + "".join(place(reed, 0, 0, *pose) for pose in [(-23, 0.9), (23, 0.85), (0, 1)])
+    return (
+        spray(STEM, [(48, 46)], 10, 2) + "".join(place(reed, 0, 0, *pose) for pose in [(-23, 0.9), (23, 0.85), (0, 1)])
+    )
 
 
 def coral(color):
@@ -112,7 +118,10 @@ def coral(color):
 
 def ivy(color):
     leaves = [(3, -8, 72), (-1, -20, -76), (-3, -36, 66), (1, -46, -62), (4, -54, 18)]
-    return tube("M0 4 C14 -18 -16 -30 4 -56", STEM) + "".join(leaf(color, 32 + y // 8, 22, turn, x, y) for x, y, turn in leaves)
+    return (
+        tube("M0 4 C14 -18 -16 -30 4 -56", STEM) + "".join(leaf(color, 32
+        + y // 8, 22, turn, x, y) for x, y, turn in leaves)
+    )
 
 
 def toadstool(color):

@@ -56,7 +56,9 @@ def basket(color):
 
 def boat(color):
     waves = tube("M-38 35 q6 -6 13 0 t13 0 t13 0 t13 0 t12 0 t12 0", "5fcbe8", 4)
-    return shape("M-40 0 Q0 8 40 0 Q34 34 20 36 H-20 Q-34 34 -40 0Z", color) + tube("M-39 0 Q0 8 39 0", CREAM, 4) + waves
+    return (
+        shape("M-40 0 Q0 8 40 0 Q34 34 20 36 H-20 Q-34 34 -40 0Z", color) + tube("M-39 0 Q0 8 39 0", CREAM, 4) + waves
+    )
 
 
 def trophy(color):
@@ -65,12 +67,17 @@ def trophy(color):
 
 
 def shell(color):
-    body = shape("M-34 8 Q-34 -4 -21 2 Q-12 -6 0 1 Q12 -6 21 2 Q34 -4 34 8 Q28 28 14 32 L18 38 H-18 L-14 32 Q-28 28 -34 8Z", color)
+    body = (
+        shape("M-34 8 Q-34 -4 -21 2 Q-12 -6 0 1 Q12 -6 21 2 Q34 -4 34 8 Q28 28 14 32 L18 38 H-18 L-14 32 Q-28 28 -34 8Z", color)
+    )
     return body + mirrored(line("M22 6 L17 22", dark(color))) + line("M0 4 V11", dark(color))
 
 
 def hat(color):
-    return shape("M-21 4 L-23 38 H23 L21 4Z", color) + line("M-19 10 H19", CREAM, 5) + tube("M-34 1 Q0 8 34 1", dark(color), 5)
+    return (
+        shape("M-21 4 L-23 38 H23 L21 4Z", color) + line("M-19 10 H19", CREAM, 5)
+        + tube("M-34 1 Q0 8 34 1", dark(color), 5)
+    )
 
 
 def rock(color):
@@ -84,4 +91,7 @@ def critter(color):
 
 
 def crate(color):
-    return shape("M-27 2 V38 H27 V2Z", color) + mirrored(tube("M24 5 V35", light(color), 4) + dot(24, 33, 1.2, WHITE)) + rim(color, 30)
+    return (
+        shape("M-27 2 V38 H27 V2Z", color) + mirrored(tube("M24 5 V35", light(color), 4) + dot(24, 33, 1.2, WHITE))
+        + rim(color, 30)
+    )
