@@ -12,6 +12,11 @@ extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reser
   return "leak:libfontconfig\nleak:_dri.so\nleak:libgallium\nleak:libEGL\nleak:libLLVM\n";
 }
 
+/// Starting a game fills the default quarantine of 256 MiB, and touching that much is most of a test's time.
+extern "C" const char* __asan_default_options() {  // NOLINT(bugprone-reserved-identifier)
+  return "quarantine_size_mb=32";
+}
+
 namespace test {
 namespace {
 
