@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 namespace game {
@@ -7,6 +8,8 @@ namespace game {
 inline constexpr std::string_view kProductName = "Leafharrow";
 /// The scene that is the game; the others are for developers.
 inline constexpr std::string_view kMainScene = "Main";
+/// The asset folders of which start-up loads most files.
+inline constexpr std::array kStartUpFolders{"prefabs/", "models/", "materials/"};
 
 std::string_view Version();
 

@@ -58,11 +58,12 @@ void Program::Run() {
 }
 
 void Program::OpenScene(const std::string& name) {
-  const auto& assets = Slot<engine::Assets>();
+  auto& assets = Slot<engine::Assets>();
   if (!assets.Exists<engine::SceneFile>(name)) {
     throw std::runtime_error(fmt::format("There is no scene '{}'. Choose one with --scene: {}.", name,
                                          fmt::join(assets.InFolder<engine::SceneFile>(), ", ")));
   }
+  assets.ParseAhead(game::kStartUpFolders);
   game::RegisterComponents();
   engine::LoadScene(name);
 }

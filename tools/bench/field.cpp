@@ -84,6 +84,7 @@ void MeasureBoot() {
   constexpr double kPauseMilliseconds = 500;
   const auto start = Clock::now();
   test::TestApp app;
+  engine::Slot<engine::Assets>().ParseAhead(game::kStartUpFolders);
   engine::LoadScene(game::kMainScene);
   const engine::Ref loading = engine::FindComponent<game::Loading>();
   // As the window does it: as many steps as are due, five at the most, and then a frame.

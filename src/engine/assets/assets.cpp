@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <fstream>
+#include <mutex>
+#include <optional>
 #include <sstream>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -12,12 +15,36 @@ namespace engine {
 
 namespace fs = std::filesystem;
 
+/// A file that is parsed by whichever thread comes to it first.
+struct EarlyParse {
+  void Run(const AssetFile& file) {
+    std::call_once(once, [&] {
+      try {
+        data = Data::FromYaml(file.Bytes(), file.name);
+      } catch (const DataError&) {
+        data.reset();  // Whoever loads the file parses it again, and is told.
+      }
+    });
+  }
+
+  std::once_flag once;
+  std::optional<Data> data;
+};
+
 std::string AssetFile::Bytes() const {
   const std::ifstream file(path, std::ios::binary);
   if (!file) throw DataError(name + ": cannot be read");
   std::ostringstream bytes;
   bytes << file.rdbuf();
   return std::move(bytes).str();
+}
+
+Data AssetFile::Yaml() const {
+  if (early) {
+    early->Run(*this);
+    if (auto data = std::exchange(early->data, std::nullopt)) return std::move(*data);
+  }
+  return Data::FromYaml(Bytes(), name);
 }
 
 Assets::Assets() { Mount(CurrentHost().assetFolder); }
@@ -32,6 +59,22 @@ void Assets::Mount(const fs::path& folder) {
   }
   files.merge(filesByName_);
   filesByName_ = std::move(files);
+}
+
+void Assets::ParseAhead(std::span<const char* const> folders) {
+  for (const char* folder : folders) {
+    std::vector<AssetFile> files;
+    for (auto& [fileName, file] : filesByName_) {
+      if (!file.name.starts_with(folder) || !fileName.ends_with(".yaml")) continue;
+      file.early = std::make_shared<EarlyParse>();
+      files.push_back(file);
+    }
+    parsers_.emplace_back([files = std::move(files)](const std::stop_token& stop) {
+      for (const AssetFile& file : files) {
+        if (!stop.stop_requested()) file.early->Run(file);
+      }
+    });
+  }
 }
 
 Task<> Assets::OpenCatalogue() {

@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <typeindex>
 #include <vector>
 
@@ -20,15 +21,19 @@ namespace engine {
 template <class T>
 using Asset = std::shared_ptr<T>;
 
+struct EarlyParse;
+
 /// The file of one asset. Its address is the file's name less the suffix of its kind, whichever folder it lies in.
 struct AssetFile {
   std::string address;
   /// The path below the asset folder, for messages.
   std::string name;
   std::filesystem::path path;
+  /// Set for the files that `Assets::ParseAhead` has taken on.
+  std::shared_ptr<EarlyParse> early;
 
   std::string Bytes() const;
-  Data Yaml() const { return Data::FromYaml(Bytes(), name); }
+  Data Yaml() const;
 };
 
 /// A kind of asset names the endings of its files in `kSuffixes`. It is made by `static T Load(const AssetFile&)` or,
@@ -52,6 +57,8 @@ class Assets {
   Assets();
   /// Adds a folder whose files take the place of earlier ones of the same name.
   void Mount(const std::filesystem::path& folder);
+  /// Has other threads parse the YAML files of some folders, so that loading them later takes less of a step.
+  void ParseAhead(std::span<const char* const> folders);
 
   /// Brings the catalogue up, which lets `Load` begin.
   Task<> OpenCatalogue();
@@ -122,6 +129,7 @@ class Assets {
   std::map<Key, std::shared_ptr<void>> loaded_;
   std::set<Key> loading_;
   Completion<> catalogueOpen_;
+  std::vector<std::jthread> parsers_;
 };
 
 /// In content, an address; or, for a kind with a field table, the asset written out in place.

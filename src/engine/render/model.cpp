@@ -24,7 +24,13 @@ struct IncludedModel {
 
 Faces BuildPart(const Data& data, const Part* outer);
 
-void Append(Faces& faces, const Faces& more) { faces.insert(faces.end(), more.begin(), more.end()); }
+void Append(Faces& faces, Faces more) {
+  if (faces.empty()) {
+    faces = std::move(more);
+  } else {
+    faces.insert(faces.end(), more.begin(), more.end());
+  }
+}
 
 Faces Transformed(Faces faces, const Mat4& matrix) {
   Transform(faces, matrix);
@@ -283,7 +289,9 @@ namespace engine {
 
 Mesh Mesh::Load(const AssetFile& file) {
   Mesh mesh;
-  for (const model::Face& face : model::BuildPart(file.Yaml(), nullptr)) {
+  const model::Faces faces = model::BuildPart(file.Yaml(), nullptr);
+  mesh.vertices.reserve(faces.size() * 3);
+  for (const model::Face& face : faces) {
     const Vec3 normal = face.Normal();
     for (size_t i = 0; i < face.corners.size(); ++i) {
       mesh.vertices.push_back({face.corners[i], normal, face.colors[i], face.tinted ? 1.0f : 0.0f});
