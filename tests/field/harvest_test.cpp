@@ -269,7 +269,9 @@ TEST(Pools, AnEffectThatWasTakenBackIsNotReturnedAgainWhileInUse) {
 }
 
 TEST(PlayerObjects, EachTakesOverTheLoadWithWhatIsStillInTheAirAndCuts) {
-  TestGame game([](TestGame&) { ArchiveSystem::SetMaxCapacity(true); });
+  TestGame game;
+  ArchiveSystem::SetMaxCapacity(true);
+  EXPECT_GT(DataController::Instance().GetMaxVolume_Value(), 5000) << "the grant holds at once";
   game.CutPlants(5);
   for (const int vehicle : {0, 1, 2, 3, 4, -1}) {
     game.CutPlants(5);

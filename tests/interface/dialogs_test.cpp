@@ -97,6 +97,28 @@ TEST(Rewards, TimeAwayIsPaidAndLeadsToTheSignIn) {
   EXPECT_EQ(ArchiveSystem::DiamondAmount(), 3 * 6 + 10);
 }
 
+TEST(Rewards, TimeAwayIsPaidWhenTheGameIsClosedInsteadOfTheDialog) {
+  TestGame game;
+  game.dismissWelcome = false;
+  game.Restart(25h);
+  game.Wait(1s);
+  game.Restart();
+  EXPECT_EQ(game.Dollars(), 8640);
+  EXPECT_EQ(ArchiveSystem::DiamondAmount(), 6);
+}
+
+TEST(Dialogs, ALockedBuildingsNoticeLeavesThePlayerFreeUntilTheyLeave) {
+  TestGame game;
+  for (const char* zone : {"Trigger/HandBookStore", "Trigger/PetrolStation"}) {
+    game.DriveTo(zone);
+    game.Wait(1s);
+    EXPECT_TRUE(game.IsInPlay() && game.IsShown("DialogCanvas/DialogLockTip")) << zone;
+    game.DriveTo("Home/initPos");
+    game.Wait(1s);
+    EXPECT_FALSE(game.IsShown("DialogCanvas/DialogLockTip")) << zone;
+  }
+}
+
 TEST(Map, PagesWithoutAJumpInBothDirectionsAndReplaysForAVideo) {
   TestGame game([](TestGame&) { ArchiveSystem::SetCurrentLevel(8); });
   game.OpenMap();

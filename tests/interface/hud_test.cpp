@@ -54,6 +54,18 @@ TEST(Targets, TheFirstIslandFromTheFirstCutToTheSecondByTouch) {
   EXPECT_EQ(game.host.sdk.Texts("gameShowInterstitialAd").size(), 1);
 }
 
+TEST(Targets, TheStarsArePaidOnceWheneverTheGameIsClosed) {
+  for (const test::Time moment : {500ms, 3000ms, 6000ms}) {  // In flight, on offer, paid.
+    TestGame game;
+    while (!IslandProgressController::EnableNext()) PlayerData::MachineAreaData().AddWeedItem("28a60c");
+    game.Wait(moment);
+    game.Restart();
+    game.Wait(7s);
+    EXPECT_EQ(game.Dollars(), InGameStaticConfig::instance().twoStarsReward.at(1)) << moment.count();
+    EXPECT_EQ(ArchiveSystem::DiamondAmount(), 2) << moment.count();
+  }
+}
+
 TEST(Targets, TheStarWidgetPaysTheLastRowOnEveryTwentiethIsland) {
   TestGame game([](TestGame&) { ArchiveSystem::SetCurrentLevel(40); });
   game.LoadYaml(
@@ -84,6 +96,18 @@ TEST(BoosterButtons, WorkOnTheIslandOnlyAndComeBackAfterTheirTime) {
   game.Tap(blade + "/Button");
   game.Wait(1s);
   EXPECT_TRUE(BoosterSystem::IsActive(BoosterType::LargerBlade));
+}
+
+TEST(BoosterButtons, OneThatIsOfferedWhileTheColumnSlidesInCanBeUsed) {
+  TestGame game;
+  ArchiveSystem::SetBoosterRandomInGame({});
+  CustomEventManager::DispatchEvent(CustomEventNames::OnEnterIsland);
+  game.Step(2);
+  ArchiveSystem::SetBoosterRandomInGame({BoosterType::DoubleGain});
+  game.Wait(1s);
+  game.Tap(kHome + "Boosters/DoubleGain/Button");
+  game.Wait(1s);
+  EXPECT_TRUE(BoosterSystem::IsActive(BoosterType::DoubleGain));
 }
 
 TEST(BoosterButtons, OneThatRunsOutDuringLoadingEndsOnce) {

@@ -36,6 +36,9 @@ void EventController::OnStart() {
   Add(Events::OnInGameBoosterRemoved, &EventController::UpdateOnInGameBooster);
   Add(Events::ShowOverGameEffect, &EventController::ShowOverGameEffect, ShowPierGlow);
   Add(Events::BoughtProps, &EventController::BoughtProps);
+  // The bar turns endless at once, so the carrier must too.
+  CustomEventManager::OnListener(this, Events::OnMaxCapacityObtained,
+                                 [this] { UpdateOnInGameBooster(BoosterType::InfinityCapacity); });
 }
 
 void EventController::OnDestroy() {

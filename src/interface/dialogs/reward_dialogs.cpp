@@ -3,6 +3,7 @@
 #include "core/economy/currency_system.h"
 #include "core/economy/sign_system.h"
 #include "core/framework/helper.h"
+#include "core/save/archive_system.h"
 #include "core/services/ad_logs.h"
 #include "core/services/ads_system.h"
 #include "engine/ui/image.h"
@@ -15,6 +16,12 @@ void DialogMultiDiamondController::Describe(engine::Fields<DialogMultiDiamondCon
   fields.Inherit<DialogsBase>()("textLess", &Self::textLess)("textMore", &Self::textMore);
   fields("progressBar", &Self::progressBar)("countDuration", &Self::countDuration);
   fields.Method("OnVideoBtnClick", &Self::OnVideoBtnClick).Method("OnNoThanksBtnClick", &Self::OnNoThanksBtnClick);
+}
+
+void DialogMultiDiamondController::OnQuit() {
+  if (!IsOpen() || !showing) return;
+  CurrencySystem::ObtainDiamond(showing->Claim(1) * showing->amount);
+  ArchiveSystem::SyncStorage();
 }
 
 void DialogMultiDiamondController::SetContent(int rewardAmount) {
@@ -59,6 +66,12 @@ void DialogOfflineRewardController::Describe(engine::Fields<DialogOfflineRewardC
   fields("diamondArea", &Self::diamondArea).Method("OnVideoBtnClick", &Self::OnVideoBtnClick);
 }
 
+void DialogOfflineRewardController::OnQuit() {
+  if (!IsOpen()) return;
+  Pay(1);
+  ArchiveSystem::SyncStorage();
+}
+
 void DialogOfflineRewardController::SetContent() {
   rewardAmount = OfflineRewardSystem::GetRewardAmount();
   reward = {};
@@ -74,10 +87,14 @@ void DialogOfflineRewardController::OnVideoBtnClick() {
 void DialogOfflineRewardController::ObtainReward(int multi) {
   const bool wasOpen = IsOpen();
   OnClose();
+  Pay(multi);
+  if (wasOpen) SignSystem::OpenDialogSign();
+}
+
+void DialogOfflineRewardController::Pay(int multi) {
   const int owed = reward.Claim(multi);
   CurrencySystem::ObtainDollar(rewardAmount.dollarAmount * owed, true, false);
   if (rewardAmount.diamondAmount > 0) CurrencySystem::ObtainDiamond(owed * rewardAmount.diamondAmount);
-  if (wasOpen) SignSystem::OpenDialogSign();
 }
 
 }  // namespace game

@@ -30,6 +30,8 @@ class TripleReward {
 class DialogMultiDiamondController : public DialogsBase {
  public:
   static void Describe(engine::Fields<DialogMultiDiamondController>& fields);
+  /// Closing the game instead of the dialog pays as well.
+  void OnQuit() override;
 
   void SetContent(int rewardAmount);
   void StartCounting();
@@ -57,6 +59,8 @@ class DialogMultiDiamondController : public DialogsBase {
 class DialogOfflineRewardController : public DialogsBase {
  public:
   static void Describe(engine::Fields<DialogOfflineRewardController>& fields);
+  /// Closing the game instead of the dialog pays as well, since the next run counts the time away afresh.
+  void OnQuit() override;
 
   void SetContent();
   void OnCloseBtnClick() override { ObtainReward(1); }
@@ -65,6 +69,8 @@ class DialogOfflineRewardController : public DialogsBase {
   void ObtainReward(int multi);
 
  private:
+  void Pay(int multi);
+
   engine::Ref<engine::Text> textDollarAmount;
   engine::Ref<engine::Text> textDiamondAmount;
   engine::Ref<engine::Node> diamondArea;

@@ -42,11 +42,12 @@ engine::Task<> SingleBoosterBtnController::SetContent(BoosterType type) {
 }
 
 void SingleBoosterBtnController::Show(bool doMove) {
-  moveTweener.Kill();
   if (!doMove) {
+    moveTweener.Complete();  // Only the end of a slide makes it clickable again.
     btn->GetNode().SetLocalPosition(originPos);
     return;
   }
+  moveTweener.Kill();
   btn->SetInteractable(false);
   SlideTo(originPos.x).Then([this] { btn->SetInteractable(!textCounter->GetNode().IsActiveSelf()); });
 }
@@ -191,7 +192,7 @@ SingleBoosterBtnController& BoosterBtnsController::ShowBtn(BoosterType type) {
   const auto found = std::ranges::find(btns, type, [](auto btn) { return btn->boosterType; });
   const bool isNew = found == btns.end();
   SingleBoosterBtnController& btn = isNew ? CreateBtn(type) : **found;
-  // One that is there already is left as it is: put in place in mid-slide, it would never become clickable again.
+  // One that is there already is left to finish its slide.
   if (!isNew && btn.GetNode().IsActiveSelf()) return btn;
   btn.RealShow();
   SetBtnActive(btn, false);

@@ -27,6 +27,12 @@ void FloatAreaBase::Describe(engine::Fields<FloatAreaBase>& fields) {
   fields("flyObj", &FloatAreaBase::flyObj)("textAmount", &FloatAreaBase::textAmount);
 }
 
+void FloatAreaBase::OnQuit() {
+  if (!payStar) return;
+  std::exchange(payStar, nullptr)();
+  ArchiveSystem::SyncStorage();
+}
+
 void FloatAreaBase::Fly() {
   for (int i = 0; i < FlyNum; ++i) {
     Timer::DelayAction(this, i * FlyInterval, [this] { FlyOne(kMiddleOfScreen, flyObj->Position(), FlyDuration); });
@@ -49,11 +55,15 @@ void FloatAreaBase::Count(double from, double to, std::function<void(double)> sh
                           .OwnedBy(this);
 }
 
-void FloatAreaBase::FlyStar(const Node& star, std::function<void()> reward) {
+void FloatAreaBase::FlyStar(const Node& star, Action reward, Action payAtOnce) {
   constexpr double kFlightSeconds = 2.3;
   constexpr double kRewardDelay = 2;
   FlyOne(star.Position(), kMiddleOfScreen, kFlightSeconds);
-  Timer::DelayAction(this, kRewardDelay, std::move(reward));
+  payStar = std::move(payAtOnce);
+  Timer::DelayAction(this, kRewardDelay, [this, reward = std::move(reward)] {
+    payStar = nullptr;
+    reward();
+  });
 }
 
 void FloatAreaBase::FlyOne(Vec3 from, Vec3 to, double seconds) {
@@ -85,7 +95,7 @@ void DiamondAreaController::UpdateAmount(int after) { ExtensionTools::AssignText
 
 void DiamondAreaController::OnThreeStars(const Node& star) {
   constexpr int kStarDiamonds = 2;
-  FlyStar(star, [] { InGameArouse::ArouseTripleDiamond(kStarDiamonds); });
+  FlyStar(star, [] { InGameArouse::ArouseTripleDiamond(kStarDiamonds); }, [] { CurrencySystem::ObtainDiamond(kStarDiamonds); });
 }
 
 void DiamondAreaController::TestAmountChange() {
@@ -115,7 +125,8 @@ void DollarAreaController::UpdateAmount(BigNumber value) {
 }
 
 void DollarAreaController::OnTwoStars(const Node& star, int64_t dollarAmount) {
-  FlyStar(star, [dollarAmount] { CurrencySystem::ObtainDollar(static_cast<double>(dollarAmount), true, false); });
+  const auto pay = [dollarAmount] { CurrencySystem::ObtainDollar(static_cast<double>(dollarAmount), true, false); };
+  FlyStar(star, pay, pay);
 }
 
 void DollarAreaController::TestAmountChange() {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/framework/action.h"
 #include "core/framework/custom_event_names.h"
 #include "core/framework/singleton.h"
 #include "engine/animation/tween.h"
@@ -17,6 +18,7 @@ namespace game {
 class FloatAreaBase : public engine::Component {
  public:
   static void Describe(engine::Fields<FloatAreaBase>& fields);
+  void OnQuit() override;
 
   virtual void UpdateAmount(const StuDiamondAmountChanging& /*data*/) {}
   virtual void UpdateAmount(const StuDollarAmountChanging& /*data*/) {}
@@ -28,8 +30,9 @@ class FloatAreaBase : public engine::Component {
  protected:
   /// Takes the place of a count that is still running.
   void Count(double from, double to, std::function<void(double)> show);
-  /// Sends one icon from a star to the middle of the screen, and has `reward` follow.
-  void FlyStar(const engine::Node& star, std::function<void()> reward);
+  /// Sends one icon from a star to the middle of the screen, and has `reward` follow. A star is earned only once, so
+  /// if the game is closed before then, `payAtOnce` runs in its place.
+  void FlyStar(const engine::Node& star, Action reward, Action payAtOnce);
 
   engine::Ref<engine::Text> textAmount;
 
@@ -40,6 +43,8 @@ class FloatAreaBase : public engine::Component {
   engine::Ref<engine::Node> flyObj;
   std::vector<engine::Ref<engine::Node>> objs;
   engine::Tween textChangeTweener;
+  /// Set while a star is in flight.
+  Action payStar;
 };
 
 /// Shows the diamonds.

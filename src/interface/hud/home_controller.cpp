@@ -29,7 +29,7 @@ void HomeController::OnCreate() {
   slideBtn->SetActive(false);
   slideBtnPos = slideBtn->LocalPosition();
   CustomEventManager::OnListener(this, CustomEventNames::OnLevelPrepared, &HomeController::RecoverStatus);
-  CustomEventManager::OnListener(this, CustomEventNames::OnLicenseUpdate, &HomeController::UpdateLicenseBtn);
+  CustomEventManager::OnListener(this, CustomEventNames::OnLicenseUpdate, &HomeController::OnLicenseBtnUpdate);
   if (engine::CurrentHost().debugBuild) testArea->SetActive(true);
 
   ExtensionTools::SetOnClick(hamalUpgradeButton, [this] { OnClickHamalUpgradeButton(); }, this);

@@ -31,6 +31,7 @@ class HomeController : public engine::Component {
 
  private:
   void RecoverStatus(bool reload);
+  void OnLicenseBtnUpdate() { UpdateLicenseBtn(); }
 
   engine::Ref<engine::Node> slideBtn;
   engine::Ref<engine::Node> licenseMark;
