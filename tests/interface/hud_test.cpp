@@ -57,6 +57,7 @@ TEST(Targets, TheFirstIslandFromTheFirstCutToTheSecondByTouch) {
 TEST(Targets, TheStarsArePaidOnceWheneverTheGameIsClosed) {
   for (const test::Time moment : {500ms, 3000ms, 6000ms}) {  // In flight, on offer, paid.
     TestGame game;
+    game.dismissWelcome = false;
     while (!IslandProgressController::EnableNext()) PlayerData::MachineAreaData().AddWeedItem("28a60c");
     game.Wait(moment);
     game.Restart();

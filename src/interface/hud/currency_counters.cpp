@@ -95,7 +95,9 @@ void DiamondAreaController::UpdateAmount(int after) { ExtensionTools::AssignText
 
 void DiamondAreaController::OnThreeStars(const Node& star) {
   constexpr int kStarDiamonds = 2;
-  FlyStar(star, [] { InGameArouse::ArouseTripleDiamond(kStarDiamonds); }, [] { CurrencySystem::ObtainDiamond(kStarDiamonds); });
+  FlyStar(
+      star, [] { InGameArouse::ArouseTripleDiamond(kStarDiamonds); },
+      [] { CurrencySystem::ObtainDiamond(kStarDiamonds); });
 }
 
 void DiamondAreaController::TestAmountChange() {
