@@ -158,6 +158,23 @@ TEST_F(Account, AButtonBindsOnlyAGoodResultOfItsOwnKind) {
                                           "POST /users/7/bind_facebook form:fb_token=social"));
 }
 
+TEST_F(Account, AButtonNeedsALoginButMayGoWhileItBinds) {
+  AddLoginButtons();
+  const AuthData result{.authType = "apple", .token = "social"};
+  AuthLoginButton& button = At("Apple").Require<AuthLoginButton>();
+  EXPECT_THAT(FailureOf(button.AuthResult(result)), HasSubstr("log the device in"));
+
+  LoginRecord::Write(Record());
+  server.Stall();
+  button.AuthResult(result);
+  engine::Destroy(button.GetNode());
+  Step();
+  server.Answer(200, Record("SECRETother"));
+  StepUntil([] { return PelloraApi::TOKEN() == "SECRETother"; });
+  EXPECT_THAT(TakeRequests(), ElementsAre("POST /users/7/bind_apple form:apple_token=social"));
+  EXPECT_THAT(bound, IsEmpty());
+}
+
 TEST_F(Account, NoCredentialReachesALogAReportOrAFile) {
   Preferences::Set("DeviceLoginUserInfo", Record());
   Relaunch();

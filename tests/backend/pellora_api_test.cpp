@@ -135,6 +135,13 @@ TEST_F(BackendApi, AsksForTheSettingsOfItsBackendAndBuildByName) {
   }
 }
 
+TEST_F(BackendApi, SendsNothingWithoutThePlatformSystem) {
+  engine::Destroy(At("PelloraSystem"));
+  Step();
+  EXPECT_NE(FailureOf(Api::FetchProps()), "no failure");
+  EXPECT_THAT(TakeRequests(), IsEmpty());
+}
+
 TEST_F(BackendApi, ReportsErrorStatusesAndEnvelopesOnce) {
   const std::string envelope = R"({"errcode":1001,"errmsg":"m","error_trace":"t","request":"r","request_params":"p"})";
   for (const int status : {200, 400}) {
