@@ -195,7 +195,8 @@ TEST(PorterUpgrades, OneVideoUpgradesOnePorterOfAnOpenArea) {
 }
 
 TEST(ProductionPanels, FitInEveryLanguage) {
-  for (const char* language : {"English", "French", "German", "Japanese", "Russian", "Spanish"}) {
+  for (const char* language : {"ChineseSimplified", "ChineseTraditional", "English", "French", "German", "Japanese",
+                               "Korean", "Russian", "Spanish"}) {
     TestGame game = Producing(0);
     engine::Slot<engine::Localization>().SetLanguage(language);
     Manager().CurrentUnlockAreaID = Manager().CurrentUpgradeMachineID = 5;

@@ -105,6 +105,17 @@ TEST(Production, KeepsEveryItemThroughRestartsAndKills) {
   EXPECT_EQ(Held(), kWeed - 240);
 }
 
+TEST(Production, TheHoldComesBackInOrderAndABeltCarriesOn) {
+  const std::vector<WeedItemData> goods{{BoxItem, "28a60c"}, {BoxItem, "106ebe"}};
+  TestGame game([&](TestGame&) {
+    Record().HamalWeedItemBases[kVessel] = Record().ConveyorWeedItemBases[1] = goods;
+    SaveAreas(3, 2);
+  });
+  EXPECT_EQ(Record().HamalWeedItemBases[kVessel], goods);
+  game.WaitUntil([] { return Record().HamalWeedItemBases[kVessel].size() == 4; }, 60s);
+  EXPECT_EQ(Held(), 4);
+}
+
 TEST(Production, LeavesTheOldStockBehindFromTheMomentThatAnIslandIsChosen) {
   TestGame game(Barge(8, 5, 1000, 40));
   game.OpenMap();

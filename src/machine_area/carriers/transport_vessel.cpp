@@ -4,6 +4,7 @@
 #include "core/save/machine_area_data.h"
 #include "core/save/player_data.h"
 #include "machine_area/carriers/vessel_board.h"
+#include "machine_area/items/weed_item_pool.h"
 #include "machine_area/machine_area_manager.h"
 
 namespace game {
@@ -19,7 +20,10 @@ void TransportVessel::OnStep() {
 }
 
 void TransportVessel::RestoreData() {
-  myAreaItems.Restore(PlayerData::MachineAreaData().HamalWeedItemBases[myID]);
+  // Unlike a store's stock, the hold comes back in the order in which it was loaded.
+  for (const WeedItemData& record : PlayerData::MachineAreaData().HamalWeedItemBases[myID]) {
+    myAreaItems.Push(&WeedItemPool::Instance()->GetWeedItemBaseByData(record));
+  }
   Sort();
 }
 
