@@ -55,7 +55,8 @@ TEST(Shop, ABoughtVehicleTakesOverTheLoad) {
   ASSERT_GE(load, 10);
   const int price = BaseBuildConfig::Instance().ShopItems.at(1).Price;
   ArchiveSystem::SetDiamondAmount(price);
-  ArchiveSystem::SetDiamondAmount(price - 1);
+  // The balance drops without a word to the panel, so the button still offers the vehicle.
+  ArchiveSystem::Save(ArchiveSystem::Key::DiamondAmount, price - 1);
   Press(game, Vehicle(1, "Buy"));
   EXPECT_EQ(game.Player().name, "-1_-1");
 
@@ -64,6 +65,8 @@ TEST(Shop, ABoughtVehicleTakesOverTheLoad) {
   EXPECT_EQ(ArchiveSystem::DiamondAmount(), 0);
   EXPECT_EQ(game.Player().name, "1");
   EXPECT_EQ(game.Carried(), load);
+  EXPECT_THAT(game.host.sdk.Texts("gameLogEvent"),
+              testing::Contains(testing::StartsWith("custom_shop_buy_trunk")).Times(1));
   game.Restart();
   EXPECT_EQ(game.Player().name, "1");
 }
@@ -144,6 +147,7 @@ TEST(UpgradeStation, ALevelIsPaidAtThePressOrEarnedWithAVideo) {
 
   Press(game, Station("BottonArr/Second"));
   EXPECT_EQ(game.TextAt(Station("SheetRoot2/Speed/BtnArr/UpgradeBtn")), fmt::format("$ {}", first.TruckCapacityPrice));
+  EXPECT_EQ(game.TextAt(Station("SheetRoot2/Capacity/BtnArr/UpgradeBtn")), fmt::format("$ {}", first.TruckSpeedPrice));
   ArchiveSystem::SetDollarAmount(BigNumber(1));
   Press(game, Station("SheetRoot2/Speed/BtnArr/UpgradeBtn"));
   for (const int isWatched : {0, 1}) {

@@ -33,6 +33,8 @@ class ShopUnit : public engine::Component {
   void ResetUnitBuyBtn();
   /// Shows this skin as the one on trial, and counts down to the end.
   void ShowTrial();
+  /// A cell has nothing to check: the panel looks for the running trial.
+  void CheackHadTrySkin() {}
 
  private:
   void ShowForSale();
