@@ -46,8 +46,8 @@ template <int... kLevels>
 void Upgrades(TestGame& game) {
   ArchiveSystem::SetDollarAmount(BigNumber(900));
   for (int index = 0; const int level : {kLevels...}) PlayerData::SetUpgradeItemByIndex(index++, level);
-  // Whoever is past a gate has seen the hand.
-  PlayerData::Storage().Save("IsHand", PlayerData::PowerLevel() > 10);
+  // Whoever has reached a gate has seen the hand.
+  PlayerData::Storage().Save("IsHand", PlayerData::PowerLevel() >= 10);
   Enter(game, "Trigger/PropertyStore");
 }
 
@@ -66,6 +66,8 @@ std::vector<Screen> ShopScreens() {
       {"upgrade", Upgrades<3, 10, 8, 1, 2>},
       {"upgrade_late", Upgrades<34, 40, 38, 31, 10>},
       {"upgrade_vehicle", VehicleUpgrades},
+      {"upgrade_bronze", Upgrades<10, 10, 10, 10, 10>},
+      {"upgrade_silver", Upgrades<20, 20, 20, 20, 10>},
       {"upgrade_breakthrough", Upgrades<30, 30, 30, 30, 10>},
   };
 }
