@@ -192,6 +192,14 @@ TEST(Production, AMachinePaysWhatItsPreviewSaysAndTwiceAsOftenWhenSpedUp) {
   EXPECT_NEAR(itemsPaid(), usual, 1.01);
 }
 
+TEST(Production, ALockedMachinePromisesWhatItWillPay) {
+  TestGame game([](TestGame&) { SaveAreas(3, 0); });
+  const double promised = Areas().GetCurrentHandleItemPrice(1);
+  SaveAreas(3, 1);
+  game.Restart();
+  EXPECT_EQ(Areas().GetCurrentHandleItemPrice(1), promised);
+}
+
 TEST(Production, CarriersNeverOvershootAWaypoint) {
   TestGame game([](TestGame&) {
     SaveAreas(3, 1);

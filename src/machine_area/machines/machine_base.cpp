@@ -44,10 +44,12 @@ void MachineBase::Describe(engine::Fields<MachineBase>& fields) {
 }
 
 engine::Task<> MachineBase::Init(bool unlock) {
-  if (init || !ShowLockState()) co_return;
-  myCollider->GetNode().SetActive(true);
+  if (init) co_return;
+  // A locked machine has its levels too: the offer to build it shows what it will earn.
   SetSpeedLevel(PlayerData::MachineAreaData().GetMachineSpeedLevel(myID));
   SetPriceLevel(PlayerData::MachineAreaData().GetMachinePriceLevel(myID));
+  if (!ShowLockState()) co_return;
+  myCollider->GetNode().SetActive(true);
   co_await InitMachineModel();
   if (unlock && myMachineType == MachineType::Clip) OfferUpgrades();
   RestoreData();
