@@ -202,6 +202,15 @@ TEST_F(Ads, AnInterstitialWaitsForAVideoAndAFailedOneDoesNotPutItOff) {
   EXPECT_THAT(videos, ElementsAre(1, 0));
 }
 
+TEST_F(Ads, WhatAVideoPaysIsOnDiskBeforeTheNextSaveLoop) {
+  AdsSystem::GameShowRewardVideoAd(AdLogs::video_upgrade, [](int, const auto&) { ArchiveSystem::SetDiamondAmount(5); });
+  Step(2);
+  Kill();
+  Launch();
+  ArchiveSystem::Initialize();
+  EXPECT_EQ(ArchiveSystem::DiamondAmount(), 5);
+}
+
 TEST_F(Ads, AnIntervalThatIsNotPositiveCountsAsTheDefault) {
   for (const char* interval : {"0", "-3"}) {
     host.sdk.received.clear();

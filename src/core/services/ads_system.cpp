@@ -100,9 +100,10 @@ void AdsSystem::GameShowRewardVideoAd(const std::string& channel, ShowRewardVide
     State().lastVideoAnswered = video;
     if (isSuccess == kAdSuccess) {
       UpdateNextInterstitial();
-      return;
+    } else if (hadCountdown) {
+      SetCheckStatus(wasRunning);
     }
-    if (hadCountdown) SetCheckStatus(wasRunning);
+    // A reward that a video has just paid for reaches the disk at once, not at the next save loop.
     ArchiveSystem::SyncStorage();
   });
 }
