@@ -24,6 +24,7 @@
 #include "interface/dialogs/dialog_callback.h"
 #include "machine_area/carriers/hamal_types.h"
 #include "machine_area/machines/machine_base.h"
+#include "support/interface_flaws.h"
 #include "support/test_game.h"
 
 namespace game {
@@ -152,6 +153,7 @@ TEST(Content, EveryTermInUseHasATextInEveryLanguage) {
   const std::set<std::string> terms = TermsInUse();
   const auto& english = Catalogue().Get<engine::Language>("English")->texts;
   const std::vector<std::string> languages = Catalogue().InFolder<engine::Language>();
+  EXPECT_EQ(languages.size(), test::OfferedLanguages().size());
   EXPECT_EQ(languages.size(), 9u);
   for (const std::string& language : languages) {
     const auto& texts = Catalogue().Get<engine::Language>(language)->texts;
