@@ -19,7 +19,8 @@ Font Font::Load(const AssetFile& file) {
 
 const Glyph& Font::GlyphOf(char32_t character, std::string_view language) {
   auto known = glyphs_.find(language);
-  if (known == glyphs_.end()) known = glyphs_.emplace(std::string(language), std::unordered_map<char32_t, Glyph>{}).first;
+  if (known == glyphs_.end())
+    known = glyphs_.emplace(std::string(language), std::unordered_map<char32_t, Glyph>{}).first;
   auto& glyphs = known->second;
   if (const auto glyph = glyphs.find(character); glyph != glyphs.end()) return glyph->second;
 
