@@ -67,6 +67,9 @@ engine::Task<> MachineAreaManager::Init() {
   if (transportVessel) co_await transportVessel->StartInit(false);
   if (!DataController::Instance().CheckMachineAreaGuideState()) {
     engine::Instantiate(*co_await LoadObjectAsset("MachineAreaGuideController"));
+    // The island was prepared before the guide was there, so a game restarted on the second island points out the
+    // first machine here.
+    SetUnlockClipMachineTip();
   }
 }
 

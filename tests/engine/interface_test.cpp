@@ -1,5 +1,7 @@
 #include "engine/ui/interface.h"
 
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "engine/ui/button.h"
@@ -10,6 +12,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "engine/ui/touches.h"
+#include "engine/ui/type/font.h"
 #include "engine/ui/type/markup.h"
 #include "engine/ui/ui_rect.h"
 #include "support/interface_flaws.h"
@@ -200,14 +203,24 @@ TEST_F(InterfaceTest, TextsFollowTheLanguageAndFallBackOnEnglish) {
   EXPECT_EQ(TextAt("T"), "Hello");
 }
 
-TEST_F(InterfaceTest, EveryCharacterOfEveryLanguageHasAGlyph) {
+TEST_F(InterfaceTest, EveryCharacterOfEveryLanguageHasAGlyphOfOneDesign) {
   auto& assets = Slot<Assets>();
-  const Asset<Font> font = assets.Get<Font>(Text::kDefaultFont);
-  for (const std::string& language : assets.InFolder<Language>()) {
-    for (const auto& [term, text] : assets.Get<Language>(language)->texts) {
-      for (const Letter& letter : ParseMarkup(text)) {
-        if (letter.character != U'\n') EXPECT_NE(font->GlyphOf(letter.character).index, 0u) << language << ' ' << term;
+  for (const std::string& fontName : assets.InFolder<Font>()) {
+    const Asset<Font> font = assets.Get<Font>(fontName);
+    for (const std::string& language : assets.InFolder<Language>()) {
+      // A Chinese or Japanese text that took some of its characters from one typeface and some from another would
+      // look patched together.
+      std::set<const Typeface*> ideographFaces;
+      for (const auto& [term, text] : assets.Get<Language>(language)->texts) {
+        for (const Letter& letter : ParseMarkup(text)) {
+          if (letter.character == U'\n') continue;
+          const Glyph& glyph = font->GlyphOf(letter.character, language);
+          EXPECT_NE(glyph.index, 0u) << fontName << ' ' << language << ' ' << term;
+          if (letter.character >= U'\u4e00' && letter.character <= U'\u9fff')
+            ideographFaces.insert(glyph.typeface.get());
+        }
       }
+      EXPECT_LE(ideographFaces.size(), 1u) << fontName << ' ' << language;
     }
   }
 }

@@ -202,7 +202,7 @@ TEST(BonusPanels, FitInEveryLanguage) {
        {CustomEventNames::OnEnterGasStation, CustomEventNames::OnEnterWeedAlbum, CustomEventNames::ShowLicensePanel}) {
     CustomEventManager::DispatchEvent(event);
     game.Wait(1s);
-    for (const char* language : {"English", "French", "German", "Spanish", "Russian", "Japanese", "Korean"}) {
+    for (const std::string& language : test::OfferedLanguages()) {
       engine::Slot<engine::Localization>().SetLanguage(language);
       game.Step();
       EXPECT_THAT(test::InterfaceFlaws(), testing::IsEmpty()) << language;

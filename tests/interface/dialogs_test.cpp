@@ -188,7 +188,7 @@ TEST(Customer, TakesTheLoadForDiamondsAndShufflesTheAnswers) {
 }
 
 TEST(Dialogs, NothingIsCutOffInAnyWindowOrLanguage) {
-  for (const char* language : {"German", "Russian", "Japanese", "French", "Spanish"}) {
+  for (const std::string& language : test::OfferedLanguages()) {
     TestGame game([language](TestGame& fresh) { fresh.language = language; });
     game.CutPlants(1);
     InGameArouse::ArouseBooster(BoosterType::InfinityCapacity, {});

@@ -190,7 +190,7 @@ TEST(UpgradeStation, NothingIsOfferedBeyondTheTableOrAGrant) {
 }
 
 TEST(Shop, BothPanelsFitInEveryLanguage) {
-  for (const char* language : {"French", "German", "Japanese", "Korean", "Russian", "Spanish"}) {
+  for (const std::string& language : test::OfferedLanguages()) {
     TestGame game([language](TestGame& fresh) { fresh.language = language; });
     for (const auto& [type, secondTab] : {std::pair{BaseBuildType::Store, Shop("BottonArr/Second")},
                                           {BaseBuildType::Upgrade, Station("BottonArr/Second")}}) {

@@ -252,6 +252,13 @@ TEST(Production, TheFirstMachineIsPointedOutOnArrivalAndExplainedOnce) {
   game.DriveTo("Trigger/RecycleStore");
   game.Wait(1s);
   EXPECT_EQ(offers, 1);
+
+  // The pad is still pointed out after a restart, but the bubble is not explained again, and it goes on another island.
+  game.Restart();
+  EXPECT_TRUE(Part("FirstMachineTip").IsActive());
+  EXPECT_FALSE(game.IsShown("MachineAreaGuideController/Bubble"));
+  game.SailTo(1);
+  EXPECT_FALSE(Part("FirstMachineTip").IsActive());
 }
 
 }  // namespace

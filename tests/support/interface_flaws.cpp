@@ -1,5 +1,9 @@
 #include "support/interface_flaws.h"
 
+#include <algorithm>
+#include <filesystem>
+
+#include "desktop/folders.h"
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
 #include "engine/ui/design_space.h"
@@ -36,6 +40,17 @@ std::vector<std::string> InterfaceFlaws() {
     }
   }
   return flaws;
+}
+
+std::vector<std::string> OfferedLanguages() {
+  constexpr std::string_view kSuffix = ".lang.yaml";
+  std::vector<std::string> languages;
+  for (const auto& entry : std::filesystem::directory_iterator(desktop::AssetFolder() / "text")) {
+    const std::string name = entry.path().filename().string();
+    if (name.ends_with(kSuffix)) languages.push_back(name.substr(0, name.size() - kSuffix.size()));
+  }
+  std::ranges::sort(languages);
+  return languages;
 }
 
 }  // namespace test

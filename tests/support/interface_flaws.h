@@ -9,4 +9,8 @@ namespace test {
 /// is too small, or a button that is not wholly on the screen and cannot be scrolled to. Let animations end first.
 std::vector<std::string> InterfaceFlaws();
 
+/// The English names of the languages that the game offers, read from its text folder, so that a fit test needs no
+/// running game to know them.
+std::vector<std::string> OfferedLanguages();
+
 }  // namespace test

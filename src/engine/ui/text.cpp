@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/scene/node.h"
+#include "engine/ui/localization.h"
 #include "engine/ui/type/paragraph.h"
 #include "engine/ui/ui_rect.h"
 
@@ -105,12 +106,13 @@ const Text::Setting& Text::Typeset() {
   if (setting_ && setting_->room == room) return *setting_;
 
   const std::vector<Letter> letters = ParseMarkup(text_);
+  const std::string& language = Slot<Localization>().CurrentLanguage();
   std::vector<float> advances;
   advances.reserve(letters.size());
   for (const Letter& letter : letters) {
     const Sprite* sprite = SpriteOf(letter);
     const float inlineWidth = sprite != nullptr ? InlineSize(*sprite).x : 0;
-    advances.push_back(letter.sprite ? inlineWidth : GetFont().GlyphOf(letter.character).advance);
+    advances.push_back(letter.sprite ? inlineWidth : GetFont().GlyphOf(letter.character, language).advance);
   }
 
   Setting setting{.room = room};
@@ -123,7 +125,7 @@ const Text::Setting& Text::Typeset() {
       if (letter.sprite) {
         setting.pieces.push_back({.sprite = SpriteOf(letter), .position = {x + advances[i] / 2, middle}});
       } else if (letter.character != U' ') {
-        const Glyph& glyph = GetFont().GlyphOf(letter.character);
+        const Glyph& glyph = GetFont().GlyphOf(letter.character, language);
         setting.pieces.push_back({.glyph = &glyph, .position = {x, middle - kMidHeight}, .color = letter.color});
       }
     }

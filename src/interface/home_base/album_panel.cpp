@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/config/base_build_config.h"
+#include "core/framework/extension_tools.h"
 #include "core/save/player_data.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -20,6 +21,8 @@ constexpr float kRowHeight = 320;
 
 const AlbumItem& Entry(int index) { return BaseBuildConfig::Instance().GetAlbumItemByID(index); }
 
+std::string AlbumNameTerm(const AlbumItem& entry) { return "Album_Name_" + entry.TextureName; }
+
 }  // namespace
 
 void AlbumUnit::Describe(engine::Fields<AlbumUnit>& fields) {
@@ -32,7 +35,8 @@ void AlbumUnit::SetUnlock(int index) {
   const AlbumItem& entry = Entry(index);
   lockIcon->SetActive(false);
   nameRoot->SetActive(true);
-  weedNameText->SetText(entry.WeedName);
+  // The table's name stays the key of the saved flag; what is shown is its translation, found by the picture.
+  weedNameText->SetText(ExtensionTools::Translation(AlbumNameTerm(entry)));
   bg->sprite = lightSp;
   icon->sprite = entry.Sprite;
   entry.SetIsUnlock(true);

@@ -8,6 +8,7 @@
 #include "core/save/player_data.h"
 #include "core/services/ads_system.h"
 #include "engine/base/log.h"
+#include "engine/base/text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
@@ -107,7 +108,7 @@ void UpgradePanel::RefreshRow(int index) {
 
   UpgradeUnit& unit = *UpgradeUnits.at(index);
   unit.icon->sprite = unitIcons.at(index);
-  unit.levelText->SetText(fmt::format("Lv {}", level));
+  unit.levelText->SetText(engine::Fill(ExtensionTools::Translation("Upgrade_Level"), level));
   unit.bar->SetFillAmount(isMax ? 1 : static_cast<float>(level % kStage) / kStage);
   unit.ShowBtn(isMax, GetPriceByIndex(BaseBuildConfig::Instance()[level + 1], index),
                [this, index, level] { Upgrade(index, level + 1); });

@@ -78,11 +78,10 @@ void HomeController::SetHamalUpgradeButton() {
   hamalUpgradeButton->GetNode().SetActive(!ArchiveSystem::IsBoughtMachinePacker());
 }
 
-void HomeController::RecoverStatus(bool reload) {
+void HomeController::RecoverStatus(bool /*reload*/) {
   SetIsPlaying(false);
-  if (!reload && ArchiveSystem::CurrentLevel() == MachineAreaManager::kFirstIsland) {
-    MachineAreaManager::Instance()->SetUnlockClipMachineTip();
-  }
+  // On every island, and after a restart too, so that the tip comes back on the second island and goes on any other.
+  if (const auto areas = MachineAreaManager::Instance()) areas->SetUnlockClipMachineTip();
 }
 
 }  // namespace game

@@ -17,13 +17,22 @@ Font Font::Load(const AssetFile& file) {
   return font;
 }
 
-const Glyph& Font::GlyphOf(char32_t character) {
-  if (const auto known = glyphs_.find(character); known != glyphs_.end()) return known->second;
-  const auto found =
-      std::ranges::find_if(typefaces_, [character](auto& each) { return each->IndexOf(character) != 0; });
+const Glyph& Font::GlyphOf(char32_t character, std::string_view language) {
+  auto known = glyphs_.find(language);
+  if (known == glyphs_.end())
+    known = glyphs_.emplace(std::string(language), std::unordered_map<char32_t, Glyph>{}).first;
+  auto& glyphs = known->second;
+  if (const auto glyph = glyphs.find(character); glyph != glyphs.end()) return glyph->second;
+
+  const auto has = [character](const auto& each) { return each->IndexOf(character) != 0; };
+  const auto taken = [&](const auto& each) {
+    return has(each) && std::ranges::find(each->Skipped(), language) == each->Skipped().end();
+  };
+  auto found = std::ranges::find_if(typefaces_, taken);
+  if (found == typefaces_.end()) found = std::ranges::find_if(typefaces_, has);
   const std::shared_ptr<Typeface>& typeface = found != typefaces_.end() ? *found : typefaces_.front();
   const uint32_t index = typeface->IndexOf(character);
-  return glyphs_[character] = {typeface, index, typeface->Advance(index)};
+  return glyphs[character] = {typeface, index, typeface->Advance(index)};
 }
 
 }  // namespace engine

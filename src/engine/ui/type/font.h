@@ -2,8 +2,10 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -28,13 +30,15 @@ class Font {
 
   /// The font's address.
   const std::string& Name() const { return name_; }
-  /// A character that no typeface has gives the first one's box. The glyph lasts as long as the font.
-  const Glyph& GlyphOf(char32_t character);
+  /// The glyph for a text in `language`. A character that no typeface has gives the first one's box. The glyph lasts
+  /// as long as the font.
+  const Glyph& GlyphOf(char32_t character, std::string_view language = {});
 
  private:
   std::string name_;
   std::vector<std::shared_ptr<Typeface>> typefaces_;
-  std::unordered_map<char32_t, Glyph> glyphs_;
+  /// By language, since typefaces can be skipped in some.
+  std::map<std::string, std::unordered_map<char32_t, Glyph>, std::less<>> glyphs_;
 };
 
 }  // namespace engine

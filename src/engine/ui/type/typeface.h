@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/assets/bitmap.h"
 #include "engine/base/fields.h"
@@ -25,12 +26,17 @@ struct GlyphShape {
 class Typeface {
  public:
   struct Source {
-    static void Describe(Fields<Source>& fields) { fields("name", &Source::name)("thicken", &Source::thicken); }
+    static void Describe(Fields<Source>& fields) {
+      fields("name", &Source::name)("thicken", &Source::thicken)("skippedIn", &Source::skippedIn);
+    }
 
     /// A fontconfig pattern.
     std::string name;
     /// Ems added to the width of every stroke, to match a heavier typeface.
     float thicken = 0;
+    /// Languages whose texts take a character from a later typeface where one has it, so that a script that two
+    /// typefaces share is drawn in one design throughout.
+    std::vector<std::string> skippedIn;
   };
 
   explicit Typeface(Source source);
@@ -40,6 +46,7 @@ class Typeface {
   uint32_t IndexOf(char32_t character);
   float Advance(uint32_t index);
   GlyphShape Shape(uint32_t index);
+  const std::vector<std::string>& Skipped() const { return source_.skippedIn; }
 
  private:
   struct File;
