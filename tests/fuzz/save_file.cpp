@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string_view>
 #include <type_traits>
 
@@ -14,10 +15,11 @@
 #include "core/save/in_game_archive_system.h"
 #include "core/save/machine_area_data.h"
 #include "core/save/player_data.h"
+#include "engine/app.h"
 #include "engine/base/date_time.h"
 #include "engine/storage/save_format.h"
 #include "field/plants/data_controller.h"
-#include "support/test_app.h"
+#include "support/test_host.h"
 
 namespace {
 
@@ -49,19 +51,25 @@ constexpr std::array kFiles{ArchiveSystem::SystemArchiveFilePath, game::InGameAr
                             std::string_view(game::DataController::kGuidanceFile),
                             std::string_view("UI_MODULE_ARCHIVE"), std::string_view("MACHINE_AREA_DATA")};
 
-test::TestApp& App() {
-  static test::TestApp app;
-  return app;
+/// A machine that only keeps save files; its game has no assets and no scene.
+struct Machine {
+  test::TestHost host;
+  std::optional<engine::App> app;
+};
+
+Machine& TheMachine() {
+  static Machine machine;
+  return machine;
 }
 
 /// Opens the saves and reads what the start of a game reads.
 void OpenAsTheGameDoes(std::string_view bytes) {
-  test::TestApp& app = App();
-  app.Kill();
-  const std::filesystem::path& folder = app.host.saveFolder;
+  Machine& machine = TheMachine();
+  machine.app.reset();
+  const std::filesystem::path& folder = machine.host.saveFolder;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) std::filesystem::remove_all(entry.path());
   for (const std::string_view name : kFiles) std::ofstream(folder / name, std::ios::binary) << bytes;
-  app.Launch();
+  machine.app.emplace(machine.host);
   ArchiveSystem::Initialize();
   (void)ArchiveSystem::DollarAmount();
   (void)ArchiveSystem::CurrentLevel();
@@ -75,7 +83,7 @@ void OpenAsTheGameDoes(std::string_view bytes) {
     (void)machines.GetStoreAreaWeedItemDatas(id);
   }
   (void)game::InGameArchiveSystem::LoadGameData();
-  app.host.log.clear();
+  machine.host.log.clear();
 }
 
 }  // namespace
