@@ -21,6 +21,12 @@ if(LEAFHARROW_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# The fuzzers under tests/fuzz are built only when asked for, since every file then carries their coverage counters.
+option(LEAFHARROW_FUZZ "Build the fuzzers" OFF)
+if(LEAFHARROW_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})

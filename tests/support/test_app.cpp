@@ -25,7 +25,9 @@ void TestApp::Step(int steps) {
   for (int i = 0; i < steps; ++i) {
     ThrowLoggedException();
     host.utcNow = host.utcNow + engine::FromSeconds(engine::kStepSeconds);
+    const auto start = std::chrono::steady_clock::now();
     App().Step();
+    if (stepTimed) stepTimed(std::chrono::steady_clock::now() - start);
   }
 }
 

@@ -75,6 +75,8 @@ class TestApp {
   void Restart(Time away = 0s);
 
   TestHost host;
+  /// Hears how long each step took, when it is set.
+  std::function<void(Time taken)> stepTimed;
 
  private:
   void ThrowLoggedException();

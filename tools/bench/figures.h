@@ -30,5 +30,7 @@ FrameCost MeasureFrames(test::TestApp& app);
 void MeasureBoot();
 FrameCost MeasureField();
 FrameCost MeasureBarge();
+/// Plays three islands and crosses between them.
+void MeasureIsland();
 
 }  // namespace bench

@@ -14,6 +14,7 @@ int main() try {
   bench::Report("frame_logic_ms", std::max(field.logicMilliseconds, barge.logicMilliseconds));
   bench::Report("frame_drawn_ms", std::max(field.drawnMilliseconds, barge.drawnMilliseconds));
   bench::Report("draw_calls", std::max(field.drawCalls, barge.drawCalls));
+  bench::MeasureIsland();
   return 0;
 } catch (const std::exception& error) {
   fmt::print(stderr, "{}\n", error.what());

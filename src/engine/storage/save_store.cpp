@@ -33,6 +33,7 @@ SaveFile& SaveStore::Open(std::string_view name) {
 
 void SaveStore::Commit(const std::function<void()>& syncs) {
   if (group_) return syncs();
+  ++commits_;
   group_.emplace();
   try {
     syncs();

@@ -25,6 +25,9 @@ class SaveStore {
   /// Makes one all-or-nothing commit of every sync and deletion inside `syncs`. If that throws, none is written.
   void Commit(const std::function<void()>& syncs);
 
+  /// How many commits have been made; the speed figures leave the steps that save out.
+  int Commits() const { return commits_; }
+
   /// Logs the saves that have failed.
   void Step();
   /// Returns when everything that has been synced is on the disk, or has been logged as failed.
@@ -42,6 +45,7 @@ class SaveStore {
   /// The snapshots of the commit under way.
   std::optional<SaveSnapshots> group_;
   Compression defaultCompression_ = Compression::None;
+  int commits_ = 0;
 };
 
 }  // namespace engine
