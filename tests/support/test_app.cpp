@@ -26,6 +26,7 @@ void TestApp::Step(int steps) {
     ThrowLoggedException();
     host.utcNow = host.utcNow + engine::FromSeconds(engine::kStepSeconds);
     App().Step();
+    if (afterStep) afterStep();
   }
 }
 

@@ -75,6 +75,8 @@ class TestApp {
   void Restart(Time away = 0s);
 
   TestHost host;
+  /// Called after every step, such as by a program that reports on a run as it goes.
+  std::function<void()> afterStep;
 
  private:
   void ThrowLoggedException();
