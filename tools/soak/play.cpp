@@ -1,6 +1,9 @@
 #include "soak/play.h"
 
 #include <algorithm>
+#include <cstdlib>
+
+#include <fmt/core.h>
 
 #include "core/save/archive_system.h"
 #include "engine/scene/scene.h"
@@ -68,9 +71,10 @@ engine::Vec2 Play::AnyPoint() {
 }
 
 void Play::Purposeful() {
+  if (std::getenv("SOAK_DEBUG")) fmt::print("debug map={} play={} next={}\n", TestGame::IsShown("DialogCanvas/DialogMaps"), TestGame::IsInPlay(), game::IslandProgressController::EnableNext());
   constexpr test::Time kSelling = 3s;
   if (TestGame::IsShown("DialogCanvas/DialogMaps")) {
-    if (!TapButton({"Next"}, "DialogCanvas/DialogMaps")) TapButton(kWayBack);
+    if (!TapButton({"Go"}, "DialogCanvas/DialogMaps")) TapButton(kWayBack);
     game_.Wait(kBetweenTaps);
     return;
   }
@@ -85,6 +89,8 @@ void Play::Purposeful() {
   }
   try {
     if (game::IslandProgressController::EnableNext()) {
+      // From the start point, so that the pier's zone is entered afresh.
+      game_.DriveTo("Home/initPos");
       game_.DriveTo("Trigger/NextLevelStore");
       game_.Wait(kBetweenTaps);
       return;
