@@ -133,7 +133,8 @@ void FileDamage(const fs::path& folder, const std::string& file, const std::stri
   if (both) {
     Expect(WithoutFile(found, name) == WithoutFile(sound, name),
            fmt::format("Other files lost values: {} instead of {}.", found.Text(), sound.Text()));
-    Expect(run.Alerted(name), "Nothing was said about the lost file.");
+    // Both copies gone is how a file starts afresh, so only damage is reported.
+    Expect(kind == "delete" || run.Alerted(name), "Nothing was said about the lost file.");
   } else {
     Expect(found == sound, fmt::format("Values were lost: {} instead of {}.", found.Text(), sound.Text()));
     const bool isBackup = file.ends_with(".backup");

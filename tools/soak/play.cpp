@@ -1,9 +1,6 @@
 #include "soak/play.h"
 
 #include <algorithm>
-#include <cstdlib>
-
-#include <fmt/core.h>
 
 #include "core/save/archive_system.h"
 #include "engine/scene/scene.h"
@@ -71,7 +68,6 @@ engine::Vec2 Play::AnyPoint() {
 }
 
 void Play::Purposeful() {
-  if (std::getenv("SOAK_DEBUG")) fmt::print("debug map={} play={} next={}\n", TestGame::IsShown("DialogCanvas/DialogMaps"), TestGame::IsInPlay(), game::IslandProgressController::EnableNext());
   constexpr test::Time kSelling = 3s;
   if (TestGame::IsShown("DialogCanvas/DialogMaps")) {
     if (!TapButton({"Go"}, "DialogCanvas/DialogMaps")) TapButton(kWayBack);
