@@ -80,9 +80,8 @@ void Checks::KillChain(int chain, int lives, Tally& starts, Tally& kept) {
     if (inStart) {
       std::this_thread::sleep_for(std::chrono::milliseconds(dice.Below(kLongestLifeMs / 3)));
     } else {
-      const bool reached = test::Eventually([&] {
-        return child.Output().find("\nplay\n") != std::string::npos || !child.IsRunning();
-      }, 120s);
+      const bool reached = test::Eventually(
+          [&] { return child.Output().find("\nplay\n") != std::string::npos || !child.IsRunning(); }, 120s);
       std::this_thread::sleep_for(std::chrono::milliseconds(dice.Below(kLongestLifeMs)));
       if (!reached || !child.IsRunning()) {
         child.Signal(SIGKILL);
@@ -145,8 +144,8 @@ void Checks::Damages(Tally& files, Tally& folder) {
   ForEach(static_cast<int>(cases.size()), amounts_.jobs, [&](int index) {
     const Case& at = cases[static_cast<size_t>(index)];
     Tally& tally = at.file.empty() ? folder : files;
-    test::Process child({program_.string(), "child", "damage", "--saves", base.Path().string(), "--damage",
-                         at.damage, "--file", at.file, "--seed", Number(index + 1)});
+    test::Process child({program_.string(), "child", "damage", "--saves", base.Path().string(), "--damage", at.damage,
+                         "--file", at.file, "--seed", Number(index + 1)});
     if (Finish(child, kCaseLimit) == 0) {
       tally.Pass();
     } else {

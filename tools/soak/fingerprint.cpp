@@ -23,8 +23,8 @@ std::optional<Fingerprint> Fingerprint::OfGame() {
                       .maxLevel = ArchiveSystem::MaxLevel(),
                       .sold = ArchiveSystem::WeedTotalSaleAmount()};
     for (const auto& [kind, count] : areas.CollectedWeedItemAmount) print.collected += count;
-    for (const auto* holders : {&areas.StoreAreaWeedItemBases, &areas.HamalWeedItemBases,
-                                &areas.ConveyorWeedItemBases}) {
+    for (const auto* holders :
+         {&areas.StoreAreaWeedItemBases, &areas.HamalWeedItemBases, &areas.ConveyorWeedItemBases}) {
       for (const auto& [id, items] : *holders) print.items += static_cast<int>(items.size());
     }
     for (const auto& [id, item] : areas.MachineWeedItemBases) print.items += item.has_value() ? 1 : 0;

@@ -22,9 +22,8 @@ std::vector<engine::Button*> ActiveButtons(std::string_view within) {
   engine::Node* top = within.empty() ? &engine::Slot<engine::Scene>().Root() : engine::FindNode(within);
   if (top == nullptr) return {};
   std::vector<engine::Button*> buttons = top->GetAllBelow<engine::Button>();
-  std::erase_if(buttons, [](engine::Button* button) {
-    return !button->GetNode().IsActive() || !button->IsInteractable();
-  });
+  std::erase_if(buttons,
+                [](engine::Button* button) { return !button->GetNode().IsActive() || !button->IsInteractable(); });
   return buttons;
 }
 
