@@ -176,8 +176,10 @@ void Checks::Monkey(Tally& tally) {
 }
 
 void Checks::Plateau(Tally& tally) {
+  // Objects and nodes leave out the pieces', which may grow as the player leaves pieces lying. Memory does not, and the
+  // pieces' share of it lies within the slack.
   constexpr std::array kNames{"resident KiB", "objects", "nodes", "tweens", "timers"};
-  constexpr std::array kSlack{16384.0, 200.0, 100.0, 20.0, 20.0};
+  constexpr std::array kSlack{32768.0, 200.0, 100.0, 20.0, 20.0};
   constexpr double kGrowth = 1.03;
   const test::TempFolder saves;
   test::Process child({program_.string(), "child", "plateau", "--saves", saves.Path().string(), "--minutes",
@@ -192,7 +194,7 @@ void Checks::Plateau(Tally& tally) {
     if (!line.starts_with("sample ")) continue;
     fmt::print("  {}\n", line);
     std::istringstream words(line.substr(7));
-    std::vector<double> sample(8);
+    std::vector<double> sample(9);
     for (double& value : sample) words >> value;
     samples.push_back(sample);
   }

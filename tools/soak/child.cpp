@@ -152,6 +152,20 @@ long ResidentKiB() {
   return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
+/// The nodes and objects of the pieces, in the pool or lying about, which may grow as the player leaves them lying.
+std::pair<int, int> PieceCounts() {
+  int nodes = 0;
+  int objects = 0;
+  engine::Node* pieces = engine::FindNode("Parent/Seed");
+  if (pieces == nullptr) return {0, 0};
+  pieces->Visit([&](engine::Node& node) {
+    ++nodes;
+    objects += 1 + static_cast<int>(node.Components().size());
+    return true;
+  });
+  return {nodes, objects};
+}
+
 int Plateau(const ChildOptions& options) {
   constexpr double kSampleEveryMinutes = 5;
   constexpr int kIsland = 3;
@@ -163,10 +177,11 @@ int Plateau(const ChildOptions& options) {
     if (GameMinutes() >= nextSample) {
       nextSample += kSampleEveryMinutes;
       auto& field = game::DataController::Instance();
-      fmt::print("sample {:.1f} {} {} {} {} {} {} {}\n", GameMinutes(), ResidentKiB(),
-                 engine::Slot<engine::ObjectTable>().LiveCount(), engine::Slot<engine::Scene>().NodeCount(),
-                 engine::tween::LiveCount(), game::Timer::LiveCount(), field.CollectTreeListsCount(),
-                 field.GetBeCutTreeList().size());
+      const auto [pieceNodes, pieceObjects] = PieceCounts();
+      const auto objects = static_cast<int>(engine::Slot<engine::ObjectTable>().LiveCount());
+      fmt::print("sample {:.1f} {} {} {} {} {} {} {} {}\n", GameMinutes(), ResidentKiB(), objects - pieceObjects,
+                 engine::Slot<engine::Scene>().NodeCount() - pieceNodes, engine::tween::LiveCount(),
+                 game::Timer::LiveCount(), field.CollectTreeListsCount(), field.GetBeCutTreeList().size(), pieceNodes);
       std::fflush(stdout);
     }
     // One island only: the pier is left alone.
