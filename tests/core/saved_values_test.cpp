@@ -11,7 +11,9 @@
 #include "core/save/player_data.h"
 #include "core/save/save_repair.h"
 #include "support/faulty_disk.h"
+#include "support/production_setup.h"
 #include "support/test_app.h"
+#include "support/test_game.h"
 
 namespace game {
 namespace {
@@ -218,6 +220,23 @@ TEST_F(SavedValues, ValuesOutOfRangeAreRepairedAndTheRestIsKept) {
   ArchiveSystem::SyncStorage();
   Relaunch();
   EXPECT_THAT(game.host.TakeLog(LogLevel::Alert), IsEmpty());
+}
+
+// Islands lie side by side, and far out a float could no longer tell the sides of a piece apart: the porters' stacks
+// were laid out by a division by zero.
+TEST(SavedValuesIsland, TheFarthestIslandThatASaveMayNameStillPlays) {
+  for (const int island : {SaveLimits::kIsland, SaveLimits::kIsland + 1, 999'999}) {
+    test::TestGame game([island](test::TestGame&) {
+      test::SaveAreas(2, 1);
+      test::SaveStock(1, WeedType::NormalItem, 40);
+      ArchiveSystem::SetCurrentLevel(island);
+    });
+    EXPECT_EQ(ArchiveSystem::CurrentLevel(), island > SaveLimits::kIsland ? 1 : island);
+    game.CutPlants(20);
+    game.Wait(3s);
+    EXPECT_TRUE(game.IsInPlay()) << island;
+    game.host.TakeLog(LogLevel::Alert);
+  }
 }
 
 // A limit that fell behind its table would take honest progress away at every start.

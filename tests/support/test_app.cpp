@@ -27,7 +27,7 @@ void TestApp::Step(int steps) {
     host.utcNow = host.utcNow + engine::FromSeconds(engine::kStepSeconds);
     const auto start = std::chrono::steady_clock::now();
     App().Step();
-    if (stepTimed) stepTimed(std::chrono::steady_clock::now() - start);
+    if (afterStep) afterStep(std::chrono::steady_clock::now() - start);
   }
 }
 

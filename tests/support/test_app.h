@@ -75,8 +75,8 @@ class TestApp {
   void Restart(Time away = 0s);
 
   TestHost host;
-  /// Hears how long each step took, when it is set.
-  std::function<void(Time taken)> stepTimed;
+  /// Called after every step with how long it took, such as by a program that measures or reports on a run.
+  std::function<void(Time taken)> afterStep;
 
  private:
   void ThrowLoggedException();

@@ -33,7 +33,7 @@ struct StepTimes {
 /// Times every step of a game from now on. A step that saves is left out of play: saving has a figure of its own.
 void TimeSteps(TestGame& game, StepTimes& times) {
   times.commits = engine::Slot<engine::SaveStore>().Commits();
-  game.stepTimed = [&times](test::Time taken) {
+  game.afterStep = [&times](test::Time taken) {
     const double milliseconds = taken.count() * 1000 + std::exchange(times.carried, 0);
     const int commits = engine::Slot<engine::SaveStore>().Commits();
     const bool saved = std::exchange(times.commits, commits) != commits;
@@ -94,7 +94,7 @@ void MeasureIsland() {
   PlayIsland(game, Intake());
   Cross(game, times, 3);
   PlayIsland(game, Intake());
-  game.stepTimed = {};
+  game.afterStep = {};
 
   std::ranges::sort(times.play);
   const auto slowest = static_cast<size_t>(std::floor(static_cast<double>(times.play.size()) * (1 - kSlowestShare)));

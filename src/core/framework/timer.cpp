@@ -75,6 +75,15 @@ std::shared_ptr<LoopTimer> Timer::PersistenceLoopAction(engine::Owner owner, dou
   return Loop({owner, interval, std::move(onComplete), std::move(options), true}, loopCount);
 }
 
+int Timer::LiveCount() {
+  const TimerManager& manager = TimerManager::Instance();
+  int count = 0;
+  for (const auto* group : {&manager.timers, &manager.persistenceTimers}) {
+    count += static_cast<int>(group->running.size() + group->toAdd.size());
+  }
+  return count;
+}
+
 void Timer::CancelAllRegisteredTimers() { TimerManager::Instance().timers.ForEach(&Timer::Cancel); }
 
 void Timer::PauseAllRegisteredTimers() { TimerManager::Instance().timers.ForEach(&Timer::Pause); }

@@ -56,6 +56,9 @@ class Timer : public std::enable_shared_from_this<Timer> {
   static std::shared_ptr<LoopTimer> PersistenceLoopAction(engine::Owner owner, double interval, int loopCount,
                                                           Action onComplete, TimerOptions options = {});
 
+  /// How many timers are waiting to fire. For measuring only.
+  static int LiveCount();
+
   static void CancelAllRegisteredTimers();
   static void PauseAllRegisteredTimers();
   static void ResumeAllRegisteredTimers();

@@ -15,7 +15,8 @@ namespace game {
 /// The highest values that a save may hold. The files are opened before the tables are loaded, so a test keeps these
 /// in step with the tables.
 struct SaveLimits {
-  static constexpr int kIsland = 1'000'000;
+  /// Islands lie 10 units apart along x, and beyond this one a float no longer places a piece within a millimetre.
+  static constexpr int kIsland = 1'000;
   static constexpr int kSignInDay = 6;
   static constexpr int kAttributeLevel = 100;
   /// The backpack and the vehicle's attributes end where the others have their first gate.

@@ -120,6 +120,10 @@ void Scene::RefreshAll(const std::vector<Ref<Component>>& components) {
   }
 }
 
+int Scene::NodeCount() const {
+  return static_cast<int>(std::ranges::count_if(nodes_, [](const auto& node) { return node != nullptr; }));
+}
+
 Node& Scene::NewNode() {
   std::unique_ptr<Node> node(new Node);
   const size_t slot = node->Id().slot;

@@ -32,6 +32,8 @@ class Scene {
 
   /// The first active node, in tree order, that `matches`.
   Node* FindActive(const std::function<bool(Node&)>& matches);
+  /// How many nodes are alive, prefabs included. For measuring only.
+  int NodeCount() const;
   /// Calls a hook on every live component.
   void Broadcast(const std::function<void(Component&)>& hook);
 

@@ -7,7 +7,10 @@
 namespace game {
 namespace {
 
-size_t CellsIn(float length, float cell) { return std::max<size_t>(static_cast<size_t>(length / cell), 1); }
+/// At least one, also for a cell without size, which a model that failed to load has.
+size_t CellsIn(float length, float cell) {
+  return cell > 0 ? std::max<size_t>(static_cast<size_t>(length / cell), 1) : 1;
+}
 
 }  // namespace
 

@@ -1,0 +1,267 @@
+#include "soak/damage.h"
+
+#include <algorithm>
+#include <fstream>
+
+#include <fmt/core.h>
+
+#include "core/save/archive_system.h"
+#include "engine/storage/save_store.h"
+#include "soak/child.h"
+#include "soak/fingerprint.h"
+#include "soak/play.h"
+#include "support/faulty_disk.h"
+#include "support/temp_folder.h"
+
+namespace soak {
+namespace {
+
+using test::TestGame;
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+constexpr test::Time kPlayAfter = 20s;
+constexpr test::Time kSaveInterval = 10s;
+/// The writer's thread may lag the save loop by a step or two.
+constexpr double kWriterLag = 0.25;
+
+struct Failure : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+void Expect(bool holds, const std::string& what) {
+  if (!holds) throw Failure(what);
+}
+
+/// A run on a folder of its own, reported step by step.
+struct Run {
+  explicit Run(const fs::path& folder, test::FaultyDisk* disk = nullptr,
+               std::optional<engine::DateTime> utc = std::nullopt)
+      : game([&](TestGame& run) {
+          run.Kill();
+          run.host.saveFolder = folder;
+          run.host.disk = disk;
+          if (utc) run.host.utcNow = *utc;
+          run.TestApp::Launch();
+          game::ArchiveSystem::Initialize();
+          run.afterStep = [this](test::Time) { Note(); };
+        }),
+        play(game, 1) {}
+
+  void Note() {
+    if (const auto print = Fingerprint::OfGame()) states.emplace_back(engine::GameTime(), *print);
+  }
+  /// Whether `print` held in the last `seconds` of this run.
+  bool HeldLately(const Fingerprint& print, double seconds) const {
+    const double from = states.back().first - seconds;
+    for (size_t i = 0; i < states.size(); ++i) {
+      const bool later = i + 1 < states.size() && states[i + 1].first <= from;
+      if (!later && states[i].second == print) return true;
+    }
+    return false;
+  }
+  bool Alerted(std::string_view about) {
+    for (const auto& line : game.host.log) {
+      if (line.level == engine::LogLevel::Alert && line.text.find(about) != std::string::npos) return true;
+    }
+    return false;
+  }
+  void PlayFor(test::Time time) {
+    const double end = engine::GameTime() + time.count();
+    while (engine::GameTime() < end) play.Purposeful();
+    game.Release();
+  }
+
+  std::vector<std::pair<double, Fingerprint>> states;
+  TestGame game;
+  Play play;
+};
+
+Fingerprint FirstState(const Run& run) {
+  Expect(!run.states.empty(), "The saves were never read.");
+  return run.states.front().second;
+}
+
+void Steers(Run& run, std::string_view when) {
+  Expect(run.play.BackToSteering(), fmt::format("The game does not steer {}.", when));
+}
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void Damage(const fs::path& file, std::string_view kind, uint64_t seed) {
+  engine::Random dice(seed);
+  std::string bytes = ReadFile(file);
+  if (kind == "delete") {
+    fs::remove(file);
+    return;
+  }
+  if (kind == "empty") bytes.clear();
+  if (kind == "truncate") bytes.resize(static_cast<size_t>(dice.Below(std::max<int>(1, bytes.size()))));
+  if (kind == "flip" && !bytes.empty()) {
+    bytes[static_cast<size_t>(dice.Below(static_cast<int>(bytes.size())))] ^= static_cast<char>(1 << dice.Below(8));
+  }
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+/// The parts of the fingerprint that live in a file.
+Fingerprint WithoutFile(Fingerprint print, std::string_view file) {
+  if (file == "SYSTEM_ARCHIVE_DATA") {
+    print.dollars = print.diamonds = print.level = print.maxLevel = print.sold = print.freeBoosters = 0;
+  } else if (file == "UI_MODULE_ARCHIVE") {
+    print.upgrades = 0;
+  } else if (file == "MACHINE_AREA_DATA") {
+    print.collected = print.items = 0;
+  }
+  return print;
+}
+
+/// Starts on a damaged copy and checks what is kept.
+void FileDamage(const fs::path& folder, const std::string& file, const std::string& damage, uint64_t seed,
+                const Fingerprint& sound) {
+  const bool both = damage.starts_with("both-");
+  const std::string kind = both ? damage.substr(5) : damage;
+  const std::string name = file.substr(0, file.find('.'));
+  Damage(folder / file, kind, seed);
+  if (both) Damage(folder / (name + ".backup"), kind, seed + 1);
+
+  Run run(folder);
+  Steers(run, "on a damaged save");
+  const Fingerprint found = FirstState(run);
+  if (both) {
+    Expect(WithoutFile(found, name) == WithoutFile(sound, name),
+           fmt::format("Other files lost values: {} instead of {}.", found.Text(), sound.Text()));
+    // Both copies gone is how a file starts afresh, so only damage is reported.
+    Expect(kind == "delete" || run.Alerted(name), "Nothing was said about the lost file.");
+  } else {
+    Expect(found == sound, fmt::format("Values were lost: {} instead of {}.", found.Text(), sound.Text()));
+    const bool isBackup = file.ends_with(".backup");
+    Expect(isBackup || run.Alerted(name), "Nothing was said about the damaged file.");
+  }
+}
+
+void OutOfRange(const fs::path& folder) {
+  const auto write = [&](const char* name, const char* values) {
+    std::ofstream(folder / name, std::ios::trunc) << "{\"values\":{" << values << "}}";
+  };
+  write("SYSTEM_ARCHIVE_DATA", R"("DollarAmount":-5,"DiamondAmount":-3,"CurrentLevel":-1,"MaxLevel":999999,
+                                  "SignTimes":[0,99,-4],"BoostersInGame":{"77":"nope"})");
+  write("UI_MODULE_ARCHIVE", R"("TruckIndex":99,"SkinIndex":-7,"PowerLevel":-1,"SpeedLevel":999)");
+  write("MACHINE_AREA_DATA", R"("MachineAreaUnlockList":[true,true,true,true,true,true,true],
+                                "StoreAreasLevel":{"1":-3,"2":500},
+                                "StoreAreaWeedItemBases":{"1":[{"MyWeedType":9,"MyColorId":"nope"}]},
+                                "HamalWeedItemBases":{"1":[{"MyWeedType":2,"MyColorId":"violet"}]})");
+  Run run(folder);
+  Steers(run, "after values out of range");
+  Expect(run.Alerted(""), "Nothing was said about the repair.");
+}
+
+/// The disk fills up in play; a crash while it is full, or after it has room again, loses no more than a save's worth.
+void FullDisk(const fs::path& folder, uint64_t seed) {
+  engine::Random dice(seed);
+  test::FaultyDisk disk;
+  Fingerprint beforeFull;
+  {
+    Run run(folder, &disk);
+    Steers(run, "before the disk fills");
+    run.PlayFor(test::Time(dice.Uniform(1, 12)));
+    engine::Slot<engine::SaveStore>().Wait();
+    disk.Fail(dice.Below(6));
+    const auto full = run.states.back();
+    run.PlayFor(25s);
+    Steers(run, "on a full disk");
+    Expect(disk.failures > 0 && run.Alerted(""), "A failed save was not reported.");
+    engine::Slot<engine::SaveStore>().Wait();
+    run.game.Kill();
+    disk.Heal();
+    // Whatever was committed before the disk filled up is what the next start finds.
+    run.states.resize(std::ranges::find(run.states, full) - run.states.begin() + 1);
+    Run next(folder, &disk);
+    Steers(next, "after a crash on a full disk");
+    Expect(run.HeldLately(FirstState(next), kSaveInterval.count() + kWriterLag),
+           fmt::format("A crash on a full disk lost more than a save: {}.", FirstState(next).Text()));
+    beforeFull = FirstState(next);
+    // Room again: the next sync writes all that is owed.
+    disk.Fail(dice.Below(4));
+    next.PlayFor(12s);
+    engine::Slot<engine::SaveStore>().Wait();
+    disk.Heal();
+    next.PlayFor(test::Time(dice.Uniform(11, 25)));
+    engine::Slot<engine::SaveStore>().Wait();
+    next.game.Kill();
+    Run last(folder, &disk);
+    Steers(last, "after the disk has room again");
+    Expect(next.HeldLately(FirstState(last), kSaveInterval.count() + kWriterLag),
+           fmt::format("The disk had room again, and yet {} was found.", FirstState(last).Text()));
+  }
+}
+
+void MovedClock(const fs::path& folder, std::chrono::hours shift) {
+  Fingerprint before;
+  engine::DateTime utc;
+  {
+    Run run(folder);
+    Steers(run, "before the clock moves");
+    before = FirstState(run);
+    run.PlayFor(15s);
+    before = run.states.back().second;
+    utc = run.game.host.utcNow;
+    run.game.Quit();
+  }
+  Run run(folder, nullptr, utc + shift);
+  Steers(run, "after the clock moved");
+  const Fingerprint after = FirstState(run);
+  Expect(after.level == before.level && after.items == before.items && after.collected == before.collected &&
+             after.dollars >= before.dollars,
+         fmt::format("Moving the clock changed {} into {}.", before.Text(), after.Text()));
+  run.PlayFor(30s);
+}
+
+}  // namespace
+
+std::vector<std::string> FileDamages() {
+  return {"truncate", "flip", "empty", "delete", "both-truncate", "both-flip", "both-empty", "both-delete"};
+}
+
+std::vector<std::string> FolderDamages() { return {"range", "disk", "clock-forward", "clock-back"}; }
+
+int DamageCase(const ChildOptions& options) try {
+  constexpr auto kDays = std::chrono::hours(24 * 3);
+  const test::TempFolder copy;
+  fs::copy(options.saves, copy.Path(), fs::copy_options::recursive);
+  const std::string& damage = options.damage;
+  if (damage == "range") {
+    OutOfRange(copy.Path());
+  } else if (damage == "disk") {
+    FullDisk(copy.Path(), options.seed);
+  } else if (damage.starts_with("clock-")) {
+    MovedClock(copy.Path(), damage == "clock-forward" ? kDays : -kDays);
+  } else {
+    Fingerprint sound;
+    {
+      const test::TempFolder pristine;
+      fs::copy(options.saves, pristine.Path(), fs::copy_options::recursive);
+      Run run(pristine.Path());
+      sound = FirstState(run);
+    }
+    FileDamage(copy.Path(), options.file, damage, options.seed, sound);
+  }
+  // Whatever was recovered, the game goes on saving and starting.
+  {
+    Run run(copy.Path());
+    Steers(run, "after the recovery");
+    run.PlayFor(kPlayAfter);
+    run.game.Quit();
+  }
+  Run run(copy.Path());
+  Steers(run, "at the second start after the recovery");
+  fmt::print("ok\n");
+  return 0;
+} catch (const Failure& failure) {
+  fmt::print("fail {} {}: {}\n", options.damage, options.file, failure.what());
+  return 1;
+}
+
+}  // namespace soak
