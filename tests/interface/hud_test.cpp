@@ -87,7 +87,8 @@ TEST(StartView, ShowsTheLockedPlotsWholeAndClearOfTheDragHint) {
     ASSERT_TRUE(game.IsShown(hint + "Text"));
     int whole = 0;
     for (int site = 2; site <= 5; ++site) {
-      const engine::Rect label = test::OnScreen(game.At(fmt::format("Home/MachineArea/Machines/Site{}/LockedLabel", site)));
+      const engine::Rect label =
+          test::OnScreen(game.At(fmt::format("Home/MachineArea/Machines/Site{}/LockedLabel", site)));
       // One that lies off to the side is the world running on past the edge.
       if (label.Center().x < 0 || label.Center().x > size.x) continue;
       ++whole;

@@ -81,10 +81,11 @@ void Reveal(TestGame& game) {
 }  // namespace
 
 std::vector<Screen> FieldScreens() {
-  return {
-      {"start", Start},          {"mowing", Mowing},         {"selling", Selling},       {"selling_on", SellingOn},  {"island_done", IslandDone},
-      {"cart", Vehicle<0, 2>},   {"tractor", Vehicle<1, 5>}, {"combine", Vehicle<2, 9>}, {"beetle", Vehicle<3, 14>},
-      {"shark", Vehicle<4, 20>}, {"pickups", Pickups},       {"crossing", Crossing},     {"reveal", Reveal}};
+  return {{"start", Start},           {"mowing", Mowing},          {"selling", Selling},
+          {"selling_on", SellingOn},  {"island_done", IslandDone}, {"cart", Vehicle<0, 2>},
+          {"tractor", Vehicle<1, 5>}, {"combine", Vehicle<2, 9>},  {"beetle", Vehicle<3, 14>},
+          {"shark", Vehicle<4, 20>},  {"pickups", Pickups},        {"crossing", Crossing},
+          {"reveal", Reveal}};
 }
 
 }  // namespace screenshots
