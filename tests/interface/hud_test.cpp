@@ -10,6 +10,7 @@
 #include "interface/dialogs/dialogs_manager.h"
 #include "interface/dialogs/in_game_arouse.h"
 #include "interface/hud/island_progress_controller.h"
+#include "support/on_screen.h"
 #include "support/test_game.h"
 
 namespace game {
@@ -76,6 +77,29 @@ TEST(Targets, TheStarWidgetPaysTheLastRowOnEveryTwentiethIsland) {
   star.GetReward(true);
   game.Wait(3s);
   EXPECT_EQ(game.Dollars(), InGameStaticConfig::instance().twoStarsReward.at(20));
+}
+
+TEST(StartView, ShowsTheLockedPlotsWholeAndClearOfTheDragHint) {
+  for (const engine::Vec2& size : {engine::Vec2(540, 960), engine::Vec2(720, 960), engine::Vec2(540, 1170)}) {
+    TestGame game([size](TestGame& fresh) { fresh.host.screen = {size}; });
+    game.Wait(1s);
+    const std::string hint = kHome + "Bottom/Hint/";
+    ASSERT_TRUE(game.IsShown(hint + "Text"));
+    int whole = 0;
+    for (int site = 2; site <= 5; ++site) {
+      const engine::Rect label =
+          test::OnScreen(game.At(fmt::format("Home/MachineArea/Machines/Site{}/LockedLabel", site)));
+      // One that lies off to the side is the world running on past the edge.
+      if (label.Center().x < 0 || label.Center().x > size.x) continue;
+      ++whole;
+      EXPECT_TRUE(label.min.y >= 0 && label.max.y <= size.y) << size.x << "x" << size.y << " site " << site;
+      for (const std::string part : {"Track", "Hand", "Text"}) {
+        EXPECT_FALSE(test::Overlap(label, test::OnScreenInterface(game.At(hint + part))))
+            << size.x << "x" << size.y << " site " << site << " and " << part;
+      }
+    }
+    EXPECT_GE(whole, 2) << size.x << "x" << size.y;
+  }
 }
 
 TEST(BoosterButtons, WorkOnTheIslandOnlyAndComeBackAfterTheirTime) {

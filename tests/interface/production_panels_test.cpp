@@ -10,6 +10,7 @@
 #include "interface/home_base/base_build_ui_manager.h"
 #include "machine_area/machine_area_manager.h"
 #include "support/interface_flaws.h"
+#include "support/on_screen.h"
 #include "support/test_game.h"
 
 namespace game {
@@ -83,6 +84,36 @@ TEST(BuildingPanels, ALockedBuildingOnlySaysWhenItOpens) {
     game.Wait(1s);
     EXPECT_EQ(game.TextAt("DialogCanvas/DialogLockTip/Panel/Text"), text);
     TapAndWait(game, "DialogCanvas/DialogLockTip/Panel/CloseBtn");
+  }
+}
+
+TEST(ProductionPanels, KeepThePlayerInViewAboveTheSheet) {
+  const std::pair<const char*, const char*> pads[] = {
+      {"Machines/Site1/Collider/UpgradePad", "MachineUpgradePanel"},
+      {"Stores/Store3/UpgradePad", "StoreAreaUpgradePanel"},
+      {"UnlockPads/Area3", "AreaUnlockPanel"},
+  };
+  for (const auto& [pad, panel] : pads) {
+    TestGame game = Producing(10, [] { Saved().MachineAreaUnlockList[1] = true; });
+    game.DriveTo(fmt::format("Home/MachineArea/{}", pad));
+    game.Wait(1s);
+    ASSERT_TRUE(game.IsShown(Panel(panel))) << pad;
+    const engine::Vec2 feet = test::OnScreen(TestGame::Player().Position());
+    float sheetTop = 0;
+    for (const std::string& part : {std::string("BaseBuildUIManager/BG/Sheet"), Panel(panel) + "/Title"}) {
+      sheetTop = std::max(sheetTop, test::OnScreenInterface(game.At(part)).max.y);
+    }
+    EXPECT_GT(feet.y, sheetTop) << pad;
+    EXPECT_TRUE(feet.x > 0 && feet.x < game.host.screen.size.x && feet.y < game.host.screen.size.y) << pad;
+    const std::string bubble = "MachineAreaGuideController/Bubble";
+    const engine::Vec2 head = test::OnScreen(TestGame::Player().Position() + engine::Vec3(0, 0.3f, 0));
+    if (game.IsShown(bubble)) {
+      const engine::Rect covered = test::OnScreenInterface(game.At(bubble));
+      EXPECT_FALSE(covered.Contains(feet) || covered.Contains(head)) << pad;
+    }
+
+    TapAndWait(game, Panel(std::string(panel) + "/Title/CloseBtn"));
+    EXPECT_TRUE(game.IsShown("Cameras/AtHome")) << pad;
   }
 }
 

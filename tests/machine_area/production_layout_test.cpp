@@ -7,6 +7,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/cylinder_collider.h"
+#include "engine/render/mesh_renderer.h"
 #include "support/test_app.h"
 
 namespace game {
@@ -25,7 +26,7 @@ class ProductionLayout : public testing::Test {
 
   ProductionLayout() {
     app.LoadYaml(R"(
-- {name: Assets, active: false, children: [{prefab: Home}, {prefab: Trigger}]}
+- {name: Assets, active: false, children: [{prefab: Home}, {prefab: Trigger}, {prefab: Cameras}]}
 - {name: Wall, active: false, BoxCollider: {}}
 - {name: Body, CharacterController: {radius: 0.2, height: 0.35}}
 )");
@@ -104,6 +105,26 @@ TEST_F(ProductionLayout, AnAreaThatAppearsLeavesItsBuyerOnOpenDeck) {
           << area << " from " << degrees << " degrees: " << place.x << ", " << place.z;
     }
   }
+}
+
+TEST_F(ProductionLayout, AFullStoreHidesNoPadBehindItFromTheHomeView) {
+  constexpr int kLayers = 5;
+  constexpr float kCell = 0.09f;
+  const Vec3 view = app.At("Assets/Cameras/AtHome").Rotation() * Vec3(0, 0, 1);
+  // How far behind a thing the deck lies hidden, for each unit of its height.
+  const float shadowPerHeight = std::hypot(view.x, view.z) / -view.y;
+  int behind = 0;
+  for (const Node* store : Area().At("Stores").Children()) {
+    const Node& sortArea = store->At("SortArea");
+    const engine::Bounds stack = sortArea.Require<engine::MeshRenderer>().Bounds();
+    // The node is at the height of the lowest layer's centres.
+    const float top = sortArea.Position().y + (kLayers - 0.5f) * kCell;
+    const engine::Bounds pad = store->At("UpgradePad/Marking").Require<engine::MeshRenderer>().Bounds();
+    if (pad.Center().z < stack.max.z || pad.max.x < stack.min.x || pad.min.x > stack.max.x) continue;
+    ++behind;
+    EXPECT_GE(pad.min.z, stack.max.z + top * shadowPerHeight) << store->name;
+  }
+  EXPECT_GE(behind, 4);
 }
 
 }  // namespace

@@ -33,6 +33,12 @@ void Selling(TestGame& game) {
   game.DriveTo("Trigger/RecycleStore");
 }
 
+/// Halfway through a large load, when the money texts of many layers are in the air at once.
+void SellingOn(TestGame& game) {
+  Selling(game);
+  game.Wait(600ms);
+}
+
 void IslandDone(TestGame& game) {
   Selling(game);
   game.Wait(1300ms);
@@ -75,10 +81,11 @@ void Reveal(TestGame& game) {
 }  // namespace
 
 std::vector<Screen> FieldScreens() {
-  return {
-      {"start", Start},          {"mowing", Mowing},         {"selling", Selling},       {"island_done", IslandDone},
-      {"cart", Vehicle<0, 2>},   {"tractor", Vehicle<1, 5>}, {"combine", Vehicle<2, 9>}, {"beetle", Vehicle<3, 14>},
-      {"shark", Vehicle<4, 20>}, {"pickups", Pickups},       {"crossing", Crossing},     {"reveal", Reveal}};
+  return {{"start", Start},           {"mowing", Mowing},          {"selling", Selling},
+          {"selling_on", SellingOn},  {"island_done", IslandDone}, {"cart", Vehicle<0, 2>},
+          {"tractor", Vehicle<1, 5>}, {"combine", Vehicle<2, 9>},  {"beetle", Vehicle<3, 14>},
+          {"shark", Vehicle<4, 20>},  {"pickups", Pickups},        {"crossing", Crossing},
+          {"reveal", Reveal}};
 }
 
 }  // namespace screenshots

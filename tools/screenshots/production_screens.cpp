@@ -41,6 +41,15 @@ void FullBarge(TestGame& game) {
   WatchFrom(game, kPacker ? -1.5f : 0.8f, -4.9f);
 }
 
+/// Stands on a pad, so that its panel opens over the deck around the player.
+template <bool kMachine>
+void OnPad(TestGame& game) {
+  test::SaveAreas(4, 2);
+  game.Restart();
+  game.DriveTo(kMachine ? "Home/MachineArea/Machines/Site2/Collider/UpgradePad" : "Home/MachineArea/UnlockPads/Area3");
+  game.Wait(1s);
+}
+
 }  // namespace
 
 std::vector<Screen> ProductionScreens() {
@@ -48,7 +57,9 @@ std::vector<Screen> ProductionScreens() {
           {"production-unloading", Unloading},
           {"production-dock", Dock},
           {"production-full", FullBarge<false>},
-          {"production-packer", FullBarge<true>}};
+          {"production-packer", FullBarge<true>},
+          {"production-machine_pad", OnPad<true>},
+          {"production-unlock_pad", OnPad<false>}};
 }
 
 }  // namespace screenshots

@@ -24,6 +24,11 @@ void VirtualCameraController::OnCreate() {
   CustomEventManager::OnListener(this, CustomEventNames::OnEnterNextLevel, &Self::OnEnterNextLevel);
   CustomEventManager::OnListener(this, CustomEventNames::OnLevelPrepared, &Self::SetHome);
   CustomEventManager::OnListener(this, CustomEventNames::OnEnterBuilding, &Self::SetBuilding);
+  // A machine-area pad has no walk-in, but its sheet would hide the player under the home view all the same.
+  for (const auto event : {CustomEventNames::OnEnterAreaUnlock, CustomEventNames::OnEnterMachineUpgrade,
+                           CustomEventNames::OnClickStoreAreaUpgrade}) {
+    CustomEventManager::OnListener(this, event, &Self::SetBuilding);
+  }
   CustomEventManager::OnListener(this, CustomEventNames::SetGamePlayState, &Self::SetHome);
   CustomEventManager::OnListener(this, CustomEventNames::OnChangePlayerRole, &Self::OnChangePlayerRole);
 }
