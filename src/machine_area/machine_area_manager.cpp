@@ -1,6 +1,7 @@
 #include "machine_area/machine_area_manager.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "core/config/game_config_manager.h"
 #include "core/framework/custom_event_manager.h"
@@ -209,7 +210,8 @@ double MachineAreaManager::GetCurrentLevelItemSmallestPrice(int entryMachineID, 
 
 std::string MachineAreaManager::GetCurrentLevelSmallestPriceItemColorID() const {
   if (currentLevelItemColorIDs.empty()) return WeedColorConfig::Green;
-  return std::ranges::min(currentLevelItemColorIDs, {}, LevelOfColor);
+  // Of equal levels, the colour recorded last.
+  return std::ranges::min(currentLevelItemColorIDs | std::views::reverse, {}, LevelOfColor);
 }
 
 std::string MachineAreaManager::GetItemColorNameByColorID(const std::string& entryColorID) {
