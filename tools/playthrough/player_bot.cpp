@@ -1,0 +1,438 @@
+#include "playthrough/player_bot.h"
+
+#include <algorithm>
+#include <cctype>
+#include <climits>
+#include <limits>
+#include <optional>
+
+#include "core/economy/value_system.h"
+#include "core/save/archive_system.h"
+#include "core/save/machine_area_data.h"
+#include "core/save/player_data.h"
+#include "engine/ui/button.h"
+#include "engine/ui/design_space.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_rect.h"
+#include "field/plants/data_controller.h"
+#include "interface/dialogs/single_map_controller.h"
+#include "interface/hud/island_progress_controller.h"
+#include "machine_area/machine_area_manager.h"
+#include "machine_area/stores/store_area_base.h"
+
+namespace playthrough {
+namespace {
+
+using engine::Node;
+using engine::Vec2;
+using engine::Vec3;
+using test::TestGame;
+
+constexpr double kNever = std::numeric_limits<double>::infinity();
+constexpr int kAreas = 5;
+constexpr int kMachines = 5;
+constexpr int kStores = 8;
+/// A load that a booster leaves unlimited is still taken home in trips of this many.
+constexpr int kLargestLoad = 400;
+constexpr test::Time kPanelOpening = 700ms;
+constexpr test::Time kTapSettling = 250ms;
+/// How long the bot waits at the intake for it to take a piece before it goes to do something else.
+constexpr double kIntakePatience = 4;
+constexpr const char* kPanels = "BaseBuildUIManager/BG/Panels/";
+constexpr const char* kMapContent = "DialogCanvas/DialogMaps/Panel/Chart/Content";
+
+std::string PanelPath(std::string_view panel) { return std::string(kPanels) + std::string(panel); }
+
+Node* FindShown(std::string_view path) {
+  Node* node = engine::Slot<engine::Scene>().Root().Find(path);
+  return node != nullptr && node->IsActive() ? node : nullptr;
+}
+
+Node& Area() { return game::MachineAreaManager::Instance()->GetNode(); }
+
+int CutCount() { return static_cast<int>(game::DataController::Instance().GetBeCutTreeList().size()); }
+
+int CollectedCount() {
+  int sum = 0;
+  for (const auto& [kind, count] : game::PlayerData::MachineAreaData().CollectedWeedItemAmount) sum += count;
+  return sum;
+}
+
+/// The amount that a price label shows, such as "$ 120", "<sprite=0> 1.2K" or "2,000".
+std::optional<double> ParsePrice(const std::string& text) {
+  std::string digits;
+  size_t end = text.size();
+  while (end > 0 && std::isspace(static_cast<unsigned char>(text[end - 1]))) --end;
+  double scale = 1;
+  if (end > 0) {
+    switch (std::toupper(static_cast<unsigned char>(text[end - 1]))) {
+      case 'K': scale = 1e3; break;
+      case 'M': scale = 1e6; break;
+      case 'B': scale = 1e9; break;
+      case 'T': scale = 1e12; break;
+      default: break;
+    }
+  }
+  size_t begin = end - (scale > 1 ? 1 : 0);
+  end = begin;
+  while (begin > 0 && (std::isdigit(static_cast<unsigned char>(text[begin - 1])) || text[begin - 1] == '.' ||
+                       text[begin - 1] == ',')) {
+    --begin;
+  }
+  for (size_t i = begin; i < end; ++i) {
+    if (text[i] != ',') digits += text[i];
+  }
+  if (digits.empty() || digits == ".") return std::nullopt;
+  return std::stod(digits) * scale;
+}
+
+std::optional<double> PriceOn(const Node& node) {
+  const std::vector<engine::Text*> texts = const_cast<Node&>(node).GetAllBelow<engine::Text>();
+  for (const engine::Text* text : texts) {
+    if (const auto price = ParsePrice(text->GetText())) return price;
+  }
+  return std::nullopt;
+}
+
+bool IsAvailable(const Node& button) {
+  const auto* control = button.Get<engine::Button>();
+  return button.IsActive() && (control == nullptr || control->IsInteractable());
+}
+
+}  // namespace
+
+PlayerBot::PlayerBot(TestGame& game) : game_(game), start_(game.host.utcNow) {}
+
+double PlayerBot::Clock() const { return engine::TotalSeconds(game_.host.utcNow - start_); }
+
+void PlayerBot::CheckProgress() {
+  const std::string progress =
+      fmt::format("{} {} {} {} {} {}", game::ArchiveSystem::CurrentLevel(), game::ArchiveSystem::MaxLevel(), CutCount(),
+                  CollectedCount(), TestGame::Dollars(), game::ArchiveSystem::DiamondAmount());
+  if (progress != lastProgress_) {
+    lastProgress_ = progress;
+    lastProgressAt_ = Clock();
+  } else if (Clock() - lastProgressAt_ > kStuckSeconds) {
+    throw std::runtime_error(fmt::format("Nothing has moved on for {} s of game time on island {}.", kStuckSeconds,
+                                         game::ArchiveSystem::CurrentLevel()));
+  }
+}
+
+void PlayerBot::Relaunched() {
+  CloseDialogs();
+  WaitForPlay();
+}
+
+void PlayerBot::PlayIsland() {
+  while (!game::IslandProgressController::EnableNext()) Round();
+  Spend();
+  OpenMap();
+}
+
+void PlayerBot::PlaySome(double seconds) {
+  const double end = Clock() + seconds;
+  while (Clock() < end && !game::IslandProgressController::EnableNext()) Round();
+}
+
+void PlayerBot::Round() {
+  CloseDialogs();
+  WaitForPlay();
+  if (game::ArchiveSystem::CurrentLevel() > 1) UnlockAreas();
+  Harvest();
+  Unload();
+  Spend();
+  CheckProgress();
+}
+
+void PlayerBot::Harvest() {
+  const int load = std::min(game::ValueSystem::BackpackCapacity(), kLargestLoad);
+  const auto hasRoom = [load] { return TestGame::Carried() < load; };
+  if (!hasRoom()) return;
+  if (TestGame::StandingPlants() == 0 || !game_.Mow(hasRoom)) {
+    // Everything is cut: the plants grow back while the machines work.
+    if (TestGame::Carried() == 0) game_.Wait(5s);
+  }
+  CloseDialogs();
+}
+
+void PlayerBot::Unload() {
+  if (TestGame::Carried() == 0) return;
+  if (game::ArchiveSystem::CurrentLevel() == 1) {
+    game_.DriveTo("Trigger/RecycleStore");
+    const double deadline = Clock() + kIntakePatience * 10;
+    while (TestGame::Carried() > 0 && Clock() < deadline) game_.Step();
+    StepOff();
+  } else if (game::MachineAreaManager::IsUnlocked(1)) {
+    UnloadAtIntake();
+  }
+}
+
+void PlayerBot::UnloadAtIntake() {
+  const Node& pad = Area().At("Stores/Store1/IntakePad");
+  game_.DriveTo(pad.Position());
+  double lastTaken = Clock();
+  int carried = TestGame::Carried();
+  while (carried > 0 && Clock() - lastTaken < kIntakePatience) {
+    game_.Step();
+    if (TestGame::Carried() != carried) {
+      carried = TestGame::Carried();
+      lastTaken = Clock();
+    }
+  }
+  CloseDialogs();
+}
+
+void PlayerBot::Spend() {
+  CloseDialogs();
+  WaitForPlay();
+  if (game::ArchiveSystem::CurrentLevel() > 1) UnlockAreas();
+  BuyVehicles();
+  if (TestGame::Dollars() >= attributeWish_) UpgradeAttributes();
+  if (game::ArchiveSystem::CurrentLevel() > 1 && TestGame::Dollars() >= productionWish_) UpgradeProduction();
+}
+
+void PlayerBot::UnlockAreas() {
+  for (int area = 1; area <= kAreas; ++area) {
+    const Node& pad = Area().At(fmt::format("UnlockPads/Area{}", area));
+    if (!pad.IsActive() || game::MachineAreaManager::IsUnlocked(area)) continue;
+    if (!OpenPanel(pad.Position(), "AreaUnlockPanel")) continue;
+    const Node& unlock = TestGame::At(PanelPath("AreaUnlockPanel/Unlock"));
+    const double price = PriceOn(unlock).value_or(0);
+    if (TestGame::Dollars() >= price) {
+      game_.Tap(unlock);
+      game_.Wait(1s);
+    }
+    if (!game::MachineAreaManager::IsUnlocked(area)) productionWish_ = std::max(productionWish_, price);
+    if (FindShown(PanelPath("AreaUnlockPanel"))) ClosePanel("AreaUnlockPanel");
+    CloseDialogs();
+    WaitForPlay();
+    if (game::MachineAreaManager::IsUnlocked(area)) productionWish_ = 0;
+    StepOff();
+  }
+}
+
+bool PlayerBot::OpenPanel(Vec3 where, std::string_view panel) {
+  game_.DriveTo(where);
+  const std::string path = PanelPath(panel);
+  for (int step = 0; step < 120 && !FindShown(path); ++step) game_.Step();
+  if (!FindShown(path)) return false;
+  game_.Wait(kPanelOpening);
+  return true;
+}
+
+void PlayerBot::ClosePanel(std::string_view panel) {
+  TapWhenReady(TestGame::At(PanelPath(panel) + "/Title/CloseBtn"));
+  WaitForPlay();
+}
+
+int PlayerBot::BuyWhileItPays(const std::function<Node*()>& findButton, int most) {
+  int bought = 0;
+  for (; bought < most; ++bought) {
+    Node* button = findButton();
+    if (button == nullptr || !IsAvailable(*button)) break;
+    const double dollars = TestGame::Dollars();
+    const int diamonds = game::ArchiveSystem::DiamondAmount();
+    game_.Tap(*button);
+    game_.Wait(kTapSettling);
+    if (TestGame::Dollars() >= dollars && game::ArchiveSystem::DiamondAmount() >= diamonds) break;
+  }
+  return bought;
+}
+
+void PlayerBot::UpgradeAttributes() {
+  if (!OpenPanel(TestGame::At("Trigger/PropertyStore").Position(), "UpgradePanel")) return;
+  const std::string panel = PanelPath("UpgradePanel");
+  attributeWish_ = kNever;
+  // The first tab is on foot, the second in a vehicle; the one that is shown is the one that helps now.
+  for (const char* sheet : {"SheetRoot1", "SheetRoot2"}) {
+    Node* rows = FindShown(panel + "/" + sheet);
+    if (rows == nullptr) continue;
+    for (bool boughtAny = true; boughtAny;) {
+      boughtAny = false;
+      for (Node* row : rows->Children()) {
+        if (!row->IsActive()) continue;
+        boughtAny |= BuyWhileItPays([row] { return FindShown(row->At("BtnArr/UpgradeBtn").Path()); }, 1) > 0;
+      }
+    }
+    for (Node* row : rows->Children()) {
+      if (!row->IsActive() || row->At("BtnArr/Max").IsActive()) continue;
+      attributeWish_ = std::min(attributeWish_, PriceOn(row->At("BtnArr/UpgradeBtn")).value_or(kNever));
+    }
+  }
+  ClosePanel("UpgradePanel");
+  StepOff();
+}
+
+void PlayerBot::UpgradeProduction() {
+  const double reserve = productionWish_;
+  productionWish_ = kNever;
+  const auto visit = [this, reserve](const Node& pad, std::string_view panel, std::vector<std::string> buttons) {
+    if (!pad.IsActive()) return;
+    if (!OpenPanel(pad.Position(), panel)) return;
+    for (bool boughtAny = true; boughtAny;) {
+      boughtAny = false;
+      for (const std::string& name : buttons) {
+        Node& button = TestGame::At(PanelPath(panel) + "/" + name);
+        const double price = PriceOn(button).value_or(kNever);
+        if (!button.IsActive()) continue;
+        if (TestGame::Dollars() - price < reserve) {
+          productionWish_ = std::min(productionWish_, price + reserve);
+          continue;
+        }
+        boughtAny |= BuyWhileItPays([&button] { return &button; }, 1) > 0;
+      }
+    }
+    ClosePanel(panel);
+    StepOff();
+  };
+  for (int machine = 1; machine <= kMachines; ++machine) {
+    const Node& site = Area().At(fmt::format("Machines/Site{}/Collider/UpgradePad", machine));
+    visit(site, "MachineUpgradePanel", {"Speed/Buy", "Price/Buy"});
+  }
+  for (int store = 1; store <= kStores; ++store) {
+    const Node* pad = Area().Find(fmt::format("Stores/Store{}/UpgradePad", store));
+    if (pad == nullptr) continue;
+    const auto* area = Area().At(fmt::format("Stores/Store{}", store)).Get<game::StoreAreaBase>();
+    // A store only needs room once it has filled up.
+    if (area == nullptr || area->Room() > 0) continue;
+    visit(*pad, "StoreAreaUpgradePanel", {"Buy"});
+  }
+  if (productionWish_ == kNever) productionWish_ = reserve;
+}
+
+void PlayerBot::BuyVehicles() {
+  if (game::ArchiveSystem::DiamondAmount() < vehicleWish_) return;
+  if (!OpenPanel(TestGame::At("Trigger/BugStore").Position(), "ShopPanel")) return;
+  vehicleWish_ = INT_MAX;
+  Node& vehicles = TestGame::At(PanelPath("ShopPanel/SheetRoot/Vehicles"));
+  if (vehicles.IsActive()) {
+    // The biggest vehicle that can be paid for is the one that helps most.
+    std::vector<Node*> units = vehicles.Children();
+    std::ranges::reverse(units);
+    for (Node* unit : units) {
+      Node& buy = unit->At("Buy");
+      if (!buy.IsActive()) continue;
+      const int price = static_cast<int>(PriceOn(unit->At("Price")).value_or(INT_MAX));
+      if (price <= game::ArchiveSystem::DiamondAmount()) {
+        game_.Tap(buy);
+        game_.Wait(1s);
+        CloseDialogs();
+        break;
+      }
+      vehicleWish_ = std::min(vehicleWish_, price);
+    }
+  }
+  if (FindShown(PanelPath("ShopPanel"))) ClosePanel("ShopPanel");
+  StepOff();
+}
+
+void PlayerBot::CloseDialogs() {
+  for (int pass = 0; pass < 10; ++pass) {
+    Node* open = nullptr;
+    for (Node* dialog : TestGame::At("DialogCanvas").Children()) {
+      if (dialog->IsActive() && dialog->name.starts_with("Dialog") && dialog->name != "DialogMaps") open = dialog;
+    }
+    if (open == nullptr) return;
+    bool tapped = false;
+    for (const char* exit : {"Panel/NoThanks", "Panel/Claim", "Panel/CloseBtn"}) {
+      if (Node* button = open->Find(exit); button != nullptr && button->IsActive()) {
+        TapWhenReady(*button);
+        tapped = true;
+        break;
+      }
+    }
+    if (!tapped) throw std::runtime_error(fmt::format("'{}' has no way out that costs no video.", open->Path()));
+    game_.Wait(500ms);
+  }
+}
+
+void PlayerBot::StepOff() {
+  WaitForPlay();
+  game_.DriveTo("Home/initPos");
+}
+
+void PlayerBot::WaitForPlay() {
+  const double deadline = Clock() + 30;
+  while (!TestGame::IsInPlay()) {
+    if (Clock() > deadline) throw std::runtime_error("The game has not given the controls back for 30 s.");
+    game_.Step();
+  }
+}
+
+void PlayerBot::OpenMap() {
+  CloseDialogs();
+  WaitForPlay();
+  game_.DriveTo("Trigger/NextLevelStore");
+  const double deadline = Clock() + 20;
+  while (!TestGame::IsShown("DialogCanvas/DialogMaps")) {
+    if (Clock() > deadline) throw std::runtime_error("The island map did not open at the pier.");
+    game_.Step();
+  }
+  game_.Wait(kPanelOpening);
+}
+
+void PlayerBot::SailOn() {
+  TapMapEntry([]() -> Node* {
+    Node* found = nullptr;
+    TestGame::At(kMapContent).Visit([&found](Node& node) {
+      if (!node.IsActive()) return false;
+      if (node.name == "Go" && node.Parent()->name == "Next") found = &node;
+      return found == nullptr;
+    });
+    return found;
+  });
+}
+
+void PlayerBot::Replay(int island) {
+  const auto findReplay = [island]() -> Node* {
+    Node* found = nullptr;
+    TestGame::At(kMapContent).Visit([&](Node& node) {
+      if (!node.IsActive()) return false;
+      const Node* number = node.Get<game::SingleMapController>() != nullptr ? node.Find("Island/Stars/Number") : nullptr;
+      if (number != nullptr && number->Require<engine::Text>().GetText() == std::to_string(island)) {
+        Node* replay = node.Find("Island/Passed/Replay");
+        if (replay != nullptr && replay->IsActive() && engine::DesignScreen().Contains(engine::WorldRectOf(*replay).Center())) {
+          found = replay;
+        }
+      }
+      return found == nullptr;
+    });
+    return found;
+  };
+  // The map opens on the furthest island: drag the chart down, page by page, until the island is in view.
+  const Vec2 size = game_.host.screen.size;
+  constexpr int kMostDrags = 200;
+  for (int drag = 0; drag < kMostDrags && findReplay() == nullptr; ++drag) {
+    game_.Press(size * Vec2(0.5f, 0.35f));
+    for (int step = 1; step <= 8; ++step) game_.MoveTo(size * Vec2(0.5f, 0.35f + 0.04f * step));
+    game_.Release();
+    game_.Wait(300ms);
+  }
+  TapMapEntry(findReplay);
+}
+
+void PlayerBot::TapMapEntry(const std::function<Node*()>& findControl) {
+  Node* control = findControl();
+  if (control == nullptr) throw std::runtime_error("The island map shows no control to sail on with.");
+  TapWhenReady(*control);
+  const double deadline = Clock() + 30;
+  while (TestGame::IsShown("DialogCanvas/DialogMaps") || !TestGame::IsInPlay()) {
+    if (Clock() > deadline) throw std::runtime_error("The crossing did not end.");
+    game_.Step();
+  }
+}
+
+void PlayerBot::TapWhenReady(const Node& node) {
+  // A dialog that is still scaling in may not yet be under the finger.
+  for (int tries = 0;; ++tries) {
+    try {
+      game_.Tap(node);
+      return;
+    } catch (const std::runtime_error&) {
+      if (tries == 5) throw;
+      game_.Wait(200ms);
+    }
+  }
+}
+
+}  // namespace playthrough
