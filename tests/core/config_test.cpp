@@ -28,7 +28,7 @@ TEST(ConfigData, IslandsAskForTheReferenceAmounts) {
   const auto& targets = GameConfigManager::Instance()->LevelTargetDataSo->LevelTargetDatas;
   ASSERT_THAT(targets, SizeIs(41));
   EXPECT_THAT(targets[0], FieldsAre(1, TargetType::CollectA, 103, 0, 0, 0));
-  EXPECT_THAT(targets[1], FieldsAre(2, TargetType::CollectB, 0, 20, 0, 0));
+  EXPECT_THAT(targets[1], FieldsAre(2, TargetType::CollectB, 0, 60, 0, 0));
   EXPECT_THAT(targets[2], FieldsAre(3, TargetType::CollectC, 0, 0, 240, 0));
   EXPECT_THAT(targets[3], FieldsAre(4, TargetType::CollectD, 0, 0, 222, 222));
   EXPECT_THAT(targets[4], FieldsAre(5, TargetType::CollectD, 0, 0, 311, 311));

@@ -117,7 +117,7 @@ def store_rows(amounts, costs):
 def target_rows():
     opening = {
         1: ("CollectA", 103, 0, 0, 0),
-        2: ("CollectB", 0, 20, 0, 0),
+        2: ("CollectB", 0, 60, 0, 0),
         3: ("CollectC", 0, 0, 240, 0),
         4: ("CollectD", 0, 0, 222, 222),
     }

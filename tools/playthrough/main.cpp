@@ -28,6 +28,7 @@ struct Options {
   std::optional<std::filesystem::path> saveFolder;
   bool restarts = false;
   bool replays = false;
+  bool verbose = false;
   std::filesystem::path picture = "playthrough-failure.png";
 };
 
@@ -45,6 +46,7 @@ void Restart(test::TestGame& game, PlayerBot& bot) {
 
 void Play(const Options& options, test::TestGame& game) {
   PlayerBot bot(game);
+  bot.verbose = options.verbose;
   bool replayed = false;
   for (;;) {
     const int island = game::ArchiveSystem::CurrentLevel();
@@ -104,6 +106,7 @@ int main(int argc, char** argv) {
   line.add_option("--save-dir", options.saveFolder, "Keep the save here, in a new or empty folder");
   line.add_flag("--restarts", options.restarts, "Close and relaunch the game on the way, in play and after crossings");
   line.add_flag("--replays", options.replays, "Replay islands 1 to 3 shortly before the last islands");
+  line.add_flag("--verbose", options.verbose, "Tell what is bought and claimed, on the standard error");
   line.add_option("--picture", options.picture, "Where the picture of a failure goes");
   CLI11_PARSE(line, argc, argv);
 

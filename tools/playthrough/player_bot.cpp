@@ -103,6 +103,11 @@ bool IsAvailable(const Node& button) {
 
 PlayerBot::PlayerBot(TestGame& game) : game_(game), start_(game.host.utcNow) {}
 
+void PlayerBot::Say(std::string_view what) const {
+  if (verbose) fmt::print(stderr, "{:7.0f} s  ${:<10.0f} {:>5}*  {}\n", Clock(), TestGame::Dollars(),
+                          game::ArchiveSystem::DiamondAmount(), what);
+}
+
 double PlayerBot::Clock() const { return engine::TotalSeconds(game_.host.utcNow - start_); }
 
 void PlayerBot::CheckProgress() {
@@ -186,28 +191,38 @@ void PlayerBot::Spend() {
   CloseDialogs();
   WaitForPlay();
   if (game::ArchiveSystem::CurrentLevel() > 1) UnlockAreas();
+  ClaimLicence();
   BuyVehicles();
-  if (TestGame::Dollars() >= attributeWish_) UpgradeAttributes();
-  if (game::ArchiveSystem::CurrentLevel() > 1 && TestGame::Dollars() >= productionWish_) UpgradeProduction();
+  if (TestGame::Dollars() >= areaReserve_ + attributeWish_) UpgradeAttributes();
+  if (game::ArchiveSystem::CurrentLevel() > 1 && TestGame::Dollars() >= areaReserve_ + productionWish_) {
+    UpgradeProduction();
+  }
 }
 
 void PlayerBot::UnlockAreas() {
+  if (TestGame::Dollars() < areaReserve_) return;
+  areaReserve_ = 0;
   for (int area = 1; area <= kAreas; ++area) {
     const Node& pad = Area().At(fmt::format("UnlockPads/Area{}", area));
     if (!pad.IsActive() || game::MachineAreaManager::IsUnlocked(area)) continue;
     if (!OpenPanel(pad.Position(), "AreaUnlockPanel")) continue;
     const Node& unlock = TestGame::At(PanelPath("AreaUnlockPanel/Unlock"));
     const double price = PriceOn(unlock).value_or(0);
+    CloseDialogs();
     if (TestGame::Dollars() >= price) {
       game_.Tap(unlock);
       game_.Wait(1s);
+      Say(fmt::format("unlocked area {} for {:.0f}", area, price));
     }
-    if (!game::MachineAreaManager::IsUnlocked(area)) productionWish_ = std::max(productionWish_, price);
     if (FindShown(PanelPath("AreaUnlockPanel"))) ClosePanel("AreaUnlockPanel");
     CloseDialogs();
     WaitForPlay();
-    if (game::MachineAreaManager::IsUnlocked(area)) productionWish_ = 0;
     StepOff();
+    // Areas open one after the other: save up for this one before anything else.
+    if (!game::MachineAreaManager::IsUnlocked(area)) {
+      areaReserve_ = price;
+      return;
+    }
   }
 }
 
@@ -228,6 +243,8 @@ void PlayerBot::ClosePanel(std::string_view panel) {
 int PlayerBot::BuyWhileItPays(const std::function<Node*()>& findButton, int most) {
   int bought = 0;
   for (; bought < most; ++bought) {
+    // A reward prompt may have come up over the panel meanwhile.
+    CloseDialogs();
     Node* button = findButton();
     if (button == nullptr || !IsAvailable(*button)) break;
     const double dollars = TestGame::Dollars();
@@ -235,8 +252,16 @@ int PlayerBot::BuyWhileItPays(const std::function<Node*()>& findButton, int most
     game_.Tap(*button);
     game_.Wait(kTapSettling);
     if (TestGame::Dollars() >= dollars && game::ArchiveSystem::DiamondAmount() >= diamonds) break;
+    Say(fmt::format("bought {} for {:.0f}", button->Path(), dollars - TestGame::Dollars()));
   }
   return bought;
+}
+
+bool PlayerBot::CanSpend(const Node& button, double& wish) const {
+  const double price = PriceOn(button).value_or(kNever);
+  if (TestGame::Dollars() - price >= areaReserve_) return true;
+  wish = std::min(wish, price);
+  return false;
 }
 
 void PlayerBot::UpgradeAttributes() {
@@ -251,7 +276,12 @@ void PlayerBot::UpgradeAttributes() {
       boughtAny = false;
       for (Node* row : rows->Children()) {
         if (!row->IsActive()) continue;
-        boughtAny |= BuyWhileItPays([row] { return FindShown(row->At("BtnArr/UpgradeBtn").Path()); }, 1) > 0;
+        const auto findButton = [this, row]() -> Node* {
+          Node* button = FindShown(row->At("BtnArr/UpgradeBtn").Path());
+          double ignored = kNever;
+          return button != nullptr && CanSpend(*button, ignored) ? button : nullptr;
+        };
+        boughtAny |= BuyWhileItPays(findButton, 1) > 0;
       }
     }
     for (Node* row : rows->Children()) {
@@ -264,22 +294,19 @@ void PlayerBot::UpgradeAttributes() {
 }
 
 void PlayerBot::UpgradeProduction() {
-  const double reserve = productionWish_;
   productionWish_ = kNever;
-  const auto visit = [this, reserve](const Node& pad, std::string_view panel, std::vector<std::string> buttons) {
-    if (!pad.IsActive()) return;
-    if (!OpenPanel(pad.Position(), panel)) return;
+  const auto visit = [this](const Node& pad, std::string_view panel, const std::vector<std::string>& buttons) {
+    if (!pad.IsActive() || !OpenPanel(pad.Position(), panel)) return;
     for (bool boughtAny = true; boughtAny;) {
       boughtAny = false;
       for (const std::string& name : buttons) {
         Node& button = TestGame::At(PanelPath(panel) + "/" + name);
-        const double price = PriceOn(button).value_or(kNever);
-        if (!button.IsActive()) continue;
-        if (TestGame::Dollars() - price < reserve) {
-          productionWish_ = std::min(productionWish_, price + reserve);
-          continue;
+        if (!button.IsActive() || !CanSpend(button, productionWish_)) continue;
+        if (BuyWhileItPays([&button] { return &button; }, 1) > 0) {
+          boughtAny = true;
+        } else {
+          productionWish_ = std::min(productionWish_, PriceOn(button).value_or(kNever));
         }
-        boughtAny |= BuyWhileItPays([&button] { return &button; }, 1) > 0;
       }
     }
     ClosePanel(panel);
@@ -297,7 +324,27 @@ void PlayerBot::UpgradeProduction() {
     if (area == nullptr || area->Room() > 0) continue;
     visit(*pad, "StoreAreaUpgradePanel", {"Buy"});
   }
-  if (productionWish_ == kNever) productionWish_ = reserve;
+}
+
+void PlayerBot::ClaimLicence() {
+  constexpr const char* kButton = "UICanvas/UIHome/Left/License";
+  constexpr const char* kRows = "BaseBuildUIManager/WeedLicensePanel/FixedRoot/Main/Rows";
+  if (!TestGame::IsShown(std::string(kButton) + "/Mark")) return;
+  TapWhenReady(TestGame::At(kButton));
+  game_.Wait(1s);
+  // Only the first reward of a row is free; the second asks for a licence that costs real money.
+  for (Node* row : TestGame::At(kRows).Children()) {
+    if (Node* mark = row->Find("Free/Frame/Mark"); mark != nullptr && mark->IsActive()) {
+      TapWhenReady(row->At("Free"));
+      Say(fmt::format("took the licence reward of {}", row->Path()));
+      game_.Wait(kTapSettling);
+      CloseDialogs();
+    }
+  }
+  CloseDialogs();
+  TapWhenReady(TestGame::At("BaseBuildUIManager/WeedLicensePanel/FixedRoot/CloseBtn"));
+  game_.Wait(1s);
+  WaitForPlay();
 }
 
 void PlayerBot::BuyVehicles() {
@@ -316,6 +363,7 @@ void PlayerBot::BuyVehicles() {
       if (price <= game::ArchiveSystem::DiamondAmount()) {
         game_.Tap(buy);
         game_.Wait(1s);
+        Say(fmt::format("bought {} for {} diamonds", unit->name, price));
         CloseDialogs();
         break;
       }
@@ -330,7 +378,11 @@ void PlayerBot::CloseDialogs() {
   for (int pass = 0; pass < 10; ++pass) {
     Node* open = nullptr;
     for (Node* dialog : TestGame::At("DialogCanvas").Children()) {
-      if (dialog->IsActive() && dialog->name.starts_with("Dialog") && dialog->name != "DialogMaps") open = dialog;
+      // The in-play prompts block nothing and go away as the player drives off.
+      const bool isPrompt = dialog->name == "DialogBooster" || dialog->name == "DialogLockTip";
+      if (dialog->IsActive() && dialog->name.starts_with("Dialog") && dialog->name != "DialogMaps" && !isPrompt) {
+        open = dialog;
+      }
     }
     if (open == nullptr) return;
     bool tapped = false;

@@ -32,6 +32,9 @@ class PlayerBot {
   /// Called after the game was relaunched on the same save.
   void Relaunched();
 
+  /// Tells on the standard error what the bot does.
+  bool verbose = false;
+
  private:
   /// One trip: mow a load, take it where it pays, and spend what was earned.
   void Round();
@@ -43,6 +46,8 @@ class PlayerBot {
   void UpgradeAttributes();
   void UpgradeProduction();
   void BuyVehicles();
+  /// Takes the free rewards of the licence track that have been reached.
+  void ClaimLicence();
   /// Drives onto a pad or zone, which opens its panel; false if none opened.
   bool OpenPanel(engine::Vec3 where, std::string_view panel);
   void ClosePanel(std::string_view panel);
@@ -56,11 +61,17 @@ class PlayerBot {
   void OpenMap();
   void TapMapEntry(const std::function<engine::Node*()>& findControl);
   void TapWhenReady(const engine::Node& node);
+  void Say(std::string_view what) const;
 
   test::TestGame& game_;
   engine::DateTime start_;
   double lastProgressAt_ = 0;
   std::string lastProgress_;
+  /// Whether a button's price leaves what is kept for the next area; if not, lowers `wish` to that price.
+  bool CanSpend(const engine::Node& button, double& wish) const;
+
+  /// Dollars kept for the area that the island offers next.
+  double areaReserve_ = 0;
   /// What the cheapest offer of each kind cost when it was last seen out of reach.
   double attributeWish_ = 0;
   double productionWish_ = 0;
