@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "core/economy/value_system.h"
+#include "core/flow/game_manager.h"
 #include "core/save/archive_system.h"
 #include "core/save/machine_area_data.h"
 #include "core/save/player_data.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
 #include "field/plants/data_controller.h"
+#include "field/player/player_controller.h"
 #include "interface/dialogs/single_map_controller.h"
 #include "interface/hud/island_progress_controller.h"
 #include "machine_area/machine_area_manager.h"
@@ -104,8 +106,20 @@ bool IsAvailable(const Node& button) {
 PlayerBot::PlayerBot(TestGame& game) : game_(game), start_(game.host.utcNow) {}
 
 void PlayerBot::Say(std::string_view what) const {
-  if (verbose) fmt::print(stderr, "{:7.0f} s  ${:<10.0f} {:>5}*  {}\n", Clock(), TestGame::Dollars(),
-                          game::ArchiveSystem::DiamondAmount(), what);
+  if (verbose)
+    fmt::print(stderr, "{:7.0f} s  ${:<10.0f} {:>5}*  {}\n", Clock(), TestGame::Dollars(),
+               game::ArchiveSystem::DiamondAmount(), what);
+}
+
+std::string PlayerBot::Stock() {
+  std::string stock =
+      fmt::format("Carried {} ({} on the stack); stores", TestGame::Carried(), game::GameManager::Player().StackSize());
+  for (const game::StoreAreaBase* store : Area().GetAllBelow<game::StoreAreaBase>()) {
+    if (store->GetNode().IsActive()) {
+      stock += fmt::format(" {} {}/{}", store->GetNode().name, store->GetWeedItemCount(), store->GetMyCapacity());
+    }
+  }
+  return stock + ".";
 }
 
 double PlayerBot::Clock() const { return engine::TotalSeconds(game_.host.utcNow - start_); }
@@ -118,12 +132,13 @@ void PlayerBot::CheckProgress() {
     lastProgress_ = progress;
     lastProgressAt_ = Clock();
   } else if (Clock() - lastProgressAt_ > kStuckSeconds) {
-    throw std::runtime_error(fmt::format("Nothing has moved on for {} s of game time on island {}.", kStuckSeconds,
-                                         game::ArchiveSystem::CurrentLevel()));
+    throw std::runtime_error(fmt::format("Nothing has moved on for {} s of game time on island {}. {}", kStuckSeconds,
+                                         game::ArchiveSystem::CurrentLevel(), Stock()));
   }
 }
 
 void PlayerBot::Relaunched() {
+  Say(fmt::format("relaunched on island {}", game::ArchiveSystem::CurrentLevel()));
   CloseDialogs();
   WaitForPlay();
 }
@@ -184,6 +199,8 @@ void PlayerBot::UnloadAtIntake() {
       lastTaken = Clock();
     }
   }
+  // A full store ends the unloading, and only driving onto the pad again starts it anew.
+  if (carried > 0) StepOff();
   CloseDialogs();
 }
 
@@ -210,7 +227,7 @@ void PlayerBot::UnlockAreas() {
     const double price = PriceOn(unlock).value_or(0);
     CloseDialogs();
     if (TestGame::Dollars() >= price) {
-      game_.Tap(unlock);
+      TapWhenReady(unlock);
       game_.Wait(1s);
       Say(fmt::format("unlocked area {} for {:.0f}", area, price));
     }
@@ -236,6 +253,7 @@ bool PlayerBot::OpenPanel(Vec3 where, std::string_view panel) {
 }
 
 void PlayerBot::ClosePanel(std::string_view panel) {
+  CloseDialogs();
   TapWhenReady(TestGame::At(PanelPath(panel) + "/Title/CloseBtn"));
   WaitForPlay();
 }
@@ -249,7 +267,7 @@ int PlayerBot::BuyWhileItPays(const std::function<Node*()>& findButton, int most
     if (button == nullptr || !IsAvailable(*button)) break;
     const double dollars = TestGame::Dollars();
     const int diamonds = game::ArchiveSystem::DiamondAmount();
-    game_.Tap(*button);
+    TapWhenReady(*button);
     game_.Wait(kTapSettling);
     if (TestGame::Dollars() >= dollars && game::ArchiveSystem::DiamondAmount() >= diamonds) break;
     Say(fmt::format("bought {} for {:.0f}", button->Path(), dollars - TestGame::Dollars()));
@@ -361,7 +379,7 @@ void PlayerBot::BuyVehicles() {
       if (!buy.IsActive()) continue;
       const int price = static_cast<int>(PriceOn(unit->At("Price")).value_or(INT_MAX));
       if (price <= game::ArchiveSystem::DiamondAmount()) {
-        game_.Tap(buy);
+        TapWhenReady(buy);
         game_.Wait(1s);
         Say(fmt::format("bought {} for {} diamonds", unit->name, price));
         CloseDialogs();
@@ -388,7 +406,7 @@ void PlayerBot::CloseDialogs() {
     bool tapped = false;
     for (const char* exit : {"Panel/NoThanks", "Panel/Claim", "Panel/CloseBtn"}) {
       if (Node* button = open->Find(exit); button != nullptr && button->IsActive()) {
-        TapWhenReady(*button);
+        TapWhenReady(*button, false);
         tapped = true;
         break;
       }
@@ -440,10 +458,12 @@ void PlayerBot::Replay(int island) {
     Node* found = nullptr;
     TestGame::At(kMapContent).Visit([&](Node& node) {
       if (!node.IsActive()) return false;
-      const Node* number = node.Get<game::SingleMapController>() != nullptr ? node.Find("Island/Stars/Number") : nullptr;
+      const Node* number =
+          node.Get<game::SingleMapController>() != nullptr ? node.Find("Island/Stars/Number") : nullptr;
       if (number != nullptr && number->Require<engine::Text>().GetText() == std::to_string(island)) {
         Node* replay = node.Find("Island/Passed/Replay");
-        if (replay != nullptr && replay->IsActive() && engine::DesignScreen().Contains(engine::WorldRectOf(*replay).Center())) {
+        if (replay != nullptr && replay->IsActive() &&
+            engine::DesignScreen().Contains(engine::WorldRectOf(*replay).Center())) {
           found = replay;
         }
       }
@@ -474,8 +494,8 @@ void PlayerBot::TapMapEntry(const std::function<Node*()>& findControl) {
   }
 }
 
-void PlayerBot::TapWhenReady(const Node& node) {
-  // A dialog that is still scaling in may not yet be under the finger.
+void PlayerBot::TapWhenReady(const Node& node, bool mayCloseDialogs) {
+  // A dialog that is still scaling in may not yet be under the finger, and a reward prompt may have come up over it.
   for (int tries = 0;; ++tries) {
     try {
       game_.Tap(node);
@@ -483,6 +503,7 @@ void PlayerBot::TapWhenReady(const Node& node) {
     } catch (const std::runtime_error&) {
       if (tries == 5) throw;
       game_.Wait(200ms);
+      if (mayCloseDialogs) CloseDialogs();
     }
   }
 }

@@ -60,8 +60,10 @@ class PlayerBot {
   void WaitForPlay();
   void OpenMap();
   void TapMapEntry(const std::function<engine::Node*()>& findControl);
-  void TapWhenReady(const engine::Node& node);
+  void TapWhenReady(const engine::Node& node, bool mayCloseDialogs = true);
   void Say(std::string_view what) const;
+  /// What the player and each store hold, to tell why a run is stuck.
+  static std::string Stock();
 
   test::TestGame& game_;
   engine::DateTime start_;
