@@ -146,6 +146,7 @@ void PlayerBot::Relaunched() {
 void PlayerBot::PlayIsland() {
   while (!game::IslandProgressController::EnableNext()) Round();
   Spend();
+  Say(fmt::format("island {} is done", game::ArchiveSystem::CurrentLevel()));
   OpenMap();
 }
 
