@@ -88,9 +88,8 @@ std::optional<double> ParsePrice(const std::string& text) {
   return std::stod(digits) * scale;
 }
 
-std::optional<double> PriceOn(const Node& node) {
-  const std::vector<engine::Text*> texts = const_cast<Node&>(node).GetAllBelow<engine::Text>();
-  for (const engine::Text* text : texts) {
+std::optional<double> PriceOn(Node& node) {
+  for (const engine::Text* text : node.GetAllBelow<engine::Text>()) {
     if (const auto price = ParsePrice(text->GetText())) return price;
   }
   return std::nullopt;
@@ -224,7 +223,7 @@ void PlayerBot::UnlockAreas() {
     const Node& pad = Area().At(fmt::format("UnlockPads/Area{}", area));
     if (!pad.IsActive() || game::MachineAreaManager::IsUnlocked(area)) continue;
     if (!OpenPanel(pad.Position(), "AreaUnlockPanel")) continue;
-    const Node& unlock = TestGame::At(PanelPath("AreaUnlockPanel/Unlock"));
+    Node& unlock = TestGame::At(PanelPath("AreaUnlockPanel/Unlock"));
     const double price = PriceOn(unlock).value_or(0);
     CloseDialogs();
     if (TestGame::Dollars() >= price) {
@@ -276,7 +275,7 @@ int PlayerBot::BuyWhileItPays(const std::function<Node*()>& findButton, int most
   return bought;
 }
 
-bool PlayerBot::CanSpend(const Node& button, double& wish) const {
+bool PlayerBot::CanSpend(Node& button, double& wish) const {
   const double price = PriceOn(button).value_or(kNever);
   if (TestGame::Dollars() - price >= areaReserve_) return true;
   wish = std::min(wish, price);

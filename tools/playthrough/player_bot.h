@@ -70,7 +70,7 @@ class PlayerBot {
   double lastProgressAt_ = 0;
   std::string lastProgress_;
   /// Whether a button's price leaves what is kept for the next area; if not, lowers `wish` to that price.
-  bool CanSpend(const engine::Node& button, double& wish) const;
+  bool CanSpend(engine::Node& button, double& wish) const;
 
   /// Dollars kept for the area that the island offers next.
   double areaReserve_ = 0;
