@@ -9,6 +9,7 @@
 #include <fmt/core.h>
 
 #include "core/save/archive_system.h"
+#include "engine/base/text.h"
 #include "playthrough/player_bot.h"
 
 namespace playthrough {
@@ -29,6 +30,7 @@ struct Options {
   bool restarts = false;
   bool replays = false;
   bool verbose = false;
+  std::optional<engine::Vec2> size;
   std::filesystem::path picture = "playthrough-failure.png";
 };
 
@@ -78,6 +80,7 @@ int Run(const Options& options) {
     game.emplace([&options](test::TestGame& fresh) {
       fresh.host.randomSeed = options.seed;
       if (options.saveFolder) fresh.host.saveFolder = *options.saveFolder;
+      if (options.size) fresh.host.screen = {*options.size, {{0, 0}, *options.size}};
     });
     Play(options, *game);
     return 0;
@@ -107,6 +110,16 @@ int main(int argc, char** argv) {
   line.add_flag("--restarts", options.restarts, "Close and relaunch the game on the way, in play and after crossings");
   line.add_flag("--replays", options.replays, "Replay islands 1 to 3 shortly before the last islands");
   line.add_flag("--verbose", options.verbose, "Tell what is bought and claimed, on the standard error");
+  line.add_option_function<std::string>(
+      "--size",
+      [&options](const std::string& text) {
+        const auto sides = engine::Split(text, 'x');
+        const int width = engine::ParseNumber<int>(sides.front()).value_or(0);
+        const int height = engine::ParseNumber<int>(sides.back()).value_or(0);
+        if (sides.size() != 2 || width <= 0 || height <= 0) throw CLI::ValidationError("--size", "expected WxH");
+        options.size = engine::Vec2(width, height);
+      },
+      "WxH of the screen in pixels, if not 540x960");
   line.add_option("--picture", options.picture, "Where the picture of a failure goes");
   CLI11_PARSE(line, argc, argv);
 

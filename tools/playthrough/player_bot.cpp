@@ -12,7 +12,6 @@
 #include "core/save/machine_area_data.h"
 #include "core/save/player_data.h"
 #include "engine/ui/button.h"
-#include "engine/ui/design_space.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
 #include "field/plants/data_controller.h"
@@ -41,6 +40,7 @@ constexpr test::Time kTapSettling = 250ms;
 /// How long the bot waits at the intake for it to take a piece before it goes to do something else.
 constexpr double kIntakePatience = 4;
 constexpr const char* kPanels = "BaseBuildUIManager/BG/Panels/";
+constexpr const char* kMapChart = "DialogCanvas/DialogMaps/Panel/Chart";
 constexpr const char* kMapContent = "DialogCanvas/DialogMaps/Panel/Chart/Content";
 
 std::string PanelPath(std::string_view panel) { return std::string(kPanels) + std::string(panel); }
@@ -462,8 +462,9 @@ void PlayerBot::Replay(int island) {
           node.Get<game::SingleMapController>() != nullptr ? node.Find("Island/Stars/Number") : nullptr;
       if (number != nullptr && number->Require<engine::Text>().GetText() == std::to_string(island)) {
         Node* replay = node.Find("Island/Passed/Replay");
-        if (replay != nullptr && replay->IsActive() &&
-            engine::DesignScreen().Contains(engine::WorldRectOf(*replay).Center())) {
+        // The chart shows only what lies inside its frame; the rest of its content is cut off.
+        const engine::Rect chart = engine::WorldRectOf(TestGame::At(kMapChart));
+        if (replay != nullptr && replay->IsActive() && chart.Contains(engine::WorldRectOf(*replay).Center())) {
           found = replay;
         }
       }
