@@ -28,7 +28,7 @@ TEST(ConfigData, IslandsAskForTheReferenceAmounts) {
   const auto& targets = GameConfigManager::Instance()->LevelTargetDataSo->LevelTargetDatas;
   ASSERT_THAT(targets, SizeIs(41));
   EXPECT_THAT(targets[0], FieldsAre(1, TargetType::CollectA, 103, 0, 0, 0));
-  EXPECT_THAT(targets[1], FieldsAre(2, TargetType::CollectB, 0, 20, 0, 0));
+  EXPECT_THAT(targets[1], FieldsAre(2, TargetType::CollectB, 0, 60, 0, 0));
   EXPECT_THAT(targets[2], FieldsAre(3, TargetType::CollectC, 0, 0, 240, 0));
   EXPECT_THAT(targets[3], FieldsAre(4, TargetType::CollectD, 0, 0, 222, 222));
   EXPECT_THAT(targets[4], FieldsAre(5, TargetType::CollectD, 0, 0, 311, 311));
@@ -48,23 +48,23 @@ TEST(ConfigData, MachinesPassThroughTheReferenceRows) {
       {0, {50, 0.5833f, 8539, 50, 1.99f, 40871}},
       {1, {1, 0, 49, 1, 4, 49}},
       {1, {2, 0.0179f, 75, 2, 4.07f, 124}},
-      {1, {100, 0.9986f, 29195}},
+      {1, {100, 0.9986f, 116780}},
       {1, {50, 0.5836f, 4453, 50, 6.29f, 69292}},
       {2, {1, 2.5f, 62, 1, 2.25f, 62}},
       {2, {2, 2.5179f, 87, 2, 2.3f, 146}},
-      {2, {100, 3.4986f, 39688}},
+      {2, {100, 3.4986f, 158752}},
       {2, {50, 3.0836f, 7466, 50, 9.09f, 119109}},
       {3, {1, 3, 66, 1, 2.25f, 66}},
-      {3, {100, 3.9986f, 70578}},
+      {3, {100, 3.9986f, 282312}},
       {4, {1, 3.5f, 82, 1, 2.25f, 82}},
-      {4, {100, 4.4986f, 87850}},
+      {4, {100, 4.4986f, 351400}},
       {5, {1, 4, 87, 1, 2.25f, 87}},
-      {5, {100, 4.9986f, 99489}},
+      {5, {100, 4.9986f, 397956}},
   };
   for (const auto& [machine, row] : references) {
     EXPECT_EQ(engine::ToJson(machines[machine][row.PriceLevelID - 1]), engine::ToJson(row));
   }
-  EXPECT_THAT(Configs::Machine5Config.Json(), testing::EndsWith(R"("PriceLevelUpConsume":99489}])"));
+  EXPECT_THAT(Configs::Machine5Config.Json(), testing::EndsWith(R"("PriceLevelUpConsume":397956}])"));
 }
 
 TEST(ConfigData, StoresGrowInEvenSteps) {

@@ -39,6 +39,8 @@ class TestGame : public TestApp {
   void DriveTo(std::string_view path) { DriveTo(At(path).Position()); }
   /// Mows until at least so many more plants are cut, and lets the pieces land.
   void CutPlants(int count);
+  /// Mows the nearest plants for as long as `more` answers true and play goes on. False if none was left standing.
+  bool Mow(const std::function<bool()>& more);
   /// Sets the island's targets as met, drives onto the pier and waits for the map.
   void OpenMap();
   /// Goes to an island as the map would, and waits until play resumes there.

@@ -72,6 +72,17 @@ void TestGame::CutPlants(int count) {
   Wait(1200ms);
 }
 
+bool TestGame::Mow(const std::function<bool()>& more) {
+  constexpr float kIntoTheField = 0.6f;
+  const auto isDone = [&more] { return !more(); };
+  while (more() && IsInPlay()) {
+    const std::optional<Vec3> plant = NearestPlant(Player().Position() + Player().Forward() * kIntoTheField);
+    if (!plant) return false;
+    Follow(*plant, isDone);
+  }
+  return true;
+}
+
 void TestGame::OpenMap() {
   game::IslandProgressController::SetEnableNext(true);
   DriveTo("Trigger/NextLevelStore");
