@@ -28,7 +28,7 @@ TEST(ConfigData, IslandsAskForTheReferenceAmounts) {
   const auto& targets = GameConfigManager::Instance()->LevelTargetDataSo->LevelTargetDatas;
   ASSERT_THAT(targets, SizeIs(41));
   EXPECT_THAT(targets[0], FieldsAre(1, TargetType::CollectA, 103, 0, 0, 0));
-  EXPECT_THAT(targets[1], FieldsAre(2, TargetType::CollectB, 0, 60, 0, 0));
+  EXPECT_THAT(targets[1], FieldsAre(2, TargetType::CollectB, 0, 20, 0, 0));
   EXPECT_THAT(targets[2], FieldsAre(3, TargetType::CollectC, 0, 0, 240, 0));
   EXPECT_THAT(targets[3], FieldsAre(4, TargetType::CollectD, 0, 0, 222, 222));
   EXPECT_THAT(targets[4], FieldsAre(5, TargetType::CollectD, 0, 0, 311, 311));
@@ -37,34 +37,49 @@ TEST(ConfigData, IslandsAskForTheReferenceAmounts) {
 
 TEST(ConfigData, MachinesPassThroughTheReferenceRows) {
   const TestGame game;
-  std::vector<std::vector<MachineData>> machines{RowsOf<MachineData>(Configs::MachineConfig)};
-  for (const auto& asset : GameConfigManager::Instance()->MachineDataSos) machines.push_back(asset->MachineDatas);
-  ASSERT_THAT(machines, testing::AllOf(SizeIs(6), testing::Each(SizeIs(100))));
+  std::vector<std::vector<MachineData>> references;
+  for (const auto& table : {Configs::MachineConfig, Configs::Machine1Config, Configs::Machine2Config,
+                            Configs::Machine3Config, Configs::Machine4Config, Configs::Machine5Config}) {
+    references.push_back(RowsOf<MachineData>(table));
+  }
+  ASSERT_THAT(references, testing::AllOf(SizeIs(6), testing::Each(SizeIs(100))));
 
-  const std::vector<std::pair<int, MachineData>> references{
+  const std::vector<std::pair<int, MachineData>> rows{
       {0, {1, 0, 5, 1, 1, 5}},
       {0, {2, 0.0179f, 7, 2, 1.02f, 11}},
       {0, {100, 1, 28547}},
       {0, {50, 0.5833f, 8539, 50, 1.99f, 40871}},
       {1, {1, 0, 49, 1, 4, 49}},
       {1, {2, 0.0179f, 75, 2, 4.07f, 124}},
-      {1, {100, 0.9986f, 116780}},
+      {1, {100, 0.9986f, 29195}},
       {1, {50, 0.5836f, 4453, 50, 6.29f, 69292}},
       {2, {1, 2.5f, 62, 1, 2.25f, 62}},
       {2, {2, 2.5179f, 87, 2, 2.3f, 146}},
-      {2, {100, 3.4986f, 158752}},
+      {2, {100, 3.4986f, 39688}},
       {2, {50, 3.0836f, 7466, 50, 9.09f, 119109}},
       {3, {1, 3, 66, 1, 2.25f, 66}},
-      {3, {100, 3.9986f, 282312}},
+      {3, {100, 3.9986f, 70578}},
       {4, {1, 3.5f, 82, 1, 2.25f, 82}},
-      {4, {100, 4.4986f, 351400}},
+      {4, {100, 4.4986f, 87850}},
       {5, {1, 4, 87, 1, 2.25f, 87}},
-      {5, {100, 4.9986f, 397956}},
+      {5, {100, 4.9986f, 99489}},
   };
-  for (const auto& [machine, row] : references) {
-    EXPECT_EQ(engine::ToJson(machines[machine][row.PriceLevelID - 1]), engine::ToJson(row));
+  for (const auto& [machine, row] : rows) {
+    EXPECT_EQ(engine::ToJson(references[machine][row.PriceLevelID - 1]), engine::ToJson(row));
   }
-  EXPECT_THAT(Configs::Machine5Config.Json(), testing::EndsWith(R"("PriceLevelUpConsume":397956}])"));
+  EXPECT_THAT(Configs::Machine5Config.Json(), testing::EndsWith(R"("PriceLevelUpConsume":99489}])"));
+
+  // The shipped machines follow their references up to level 50, and ask four times as much for their last level.
+  const auto& machines = GameConfigManager::Instance()->MachineDataSos;
+  ASSERT_THAT(machines, SizeIs(5));
+  for (size_t machine = 0; machine < machines.size(); ++machine) {
+    const std::vector<MachineData>& shipped = machines[machine]->MachineDatas;
+    const std::vector<MachineData>& reference = references[machine + 1];
+    for (const int level : {1, 2, 50}) {
+      EXPECT_EQ(engine::ToJson(shipped.at(level - 1)), engine::ToJson(reference.at(level - 1))) << machine + 1;
+    }
+    EXPECT_EQ(shipped.back().PriceLevelUpConsume, 4 * reference.back().PriceLevelUpConsume) << machine + 1;
+  }
 }
 
 TEST(ConfigData, StoresGrowInEvenSteps) {

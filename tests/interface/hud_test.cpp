@@ -50,7 +50,7 @@ TEST(Targets, TheFirstIslandFromTheFirstCutToTheSecondByTouch) {
   game.Wait(1500ms);
   game.Tap("DialogCanvas/DialogMaps/Panel/Chart/Content/First/2/Island/Next/Go");
   game.WaitUntil(TestGame::IsInPlay);
-  EXPECT_EQ(game.TextAt(kHome + "Top/Targets/Main"), "0/60");
+  EXPECT_EQ(game.TextAt(kHome + "Top/Targets/Main"), "0/20");
   EXPECT_THAT(game.host.sdk.Texts("gameLogEvent"), testing::IsSupersetOf({"custom_level_2", "custom_passlevel_count"}));
   EXPECT_EQ(game.host.sdk.Texts("gameShowInterstitialAd").size(), 1);
 }

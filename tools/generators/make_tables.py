@@ -29,15 +29,17 @@ class Machine(NamedTuple):
     price_gains: tuple = (0.5836, 0.9986)  # what levels 50 and 100 add to the price addition
 
 
-# The last price levels cost four times what the reference curve asks, so that they last past island 40: a thrifty
-# player would otherwise have nothing left to buy on the last islands.
+# The reference curves of the five machines. The shipped machines follow them, except that their last price levels
+# cost LATE_PRICE_FACTOR times as much, so that they last past island 40: a thrifty player would otherwise have nothing
+# left to buy on the last islands.
 MACHINES = [
-    Machine(0.0, (49, 75, 4453, 116780), (4, 4.07, 6.29), (49, 124, 69292)),
-    Machine(2.5, (62, 87, 7466, 158752), (2.25, 2.3, 9.09), (62, 146, 119109)),
-    Machine(3.0, (66, 93, 11500, 282312), (2.25, 2.4, 9.09), (66, 155, 400000)),
-    Machine(3.5, (82, 115, 14300, 351400), (2.25, 2.4, 9.09), (82, 193, 600000)),
-    Machine(4.0, (87, 122, 16200, 397956), (2.25, 2.4, 9.09), (87, 205, 800000)),
+    Machine(0.0, (49, 75, 4453, 29195), (4, 4.07, 6.29), (49, 124, 69292)),
+    Machine(2.5, (62, 87, 7466, 39688), (2.25, 2.3, 9.09), (62, 146, 119109)),
+    Machine(3.0, (66, 93, 11500, 70578), (2.25, 2.4, 9.09), (66, 155, 400000)),
+    Machine(3.5, (82, 115, 14300, 87850), (2.25, 2.4, 9.09), (82, 193, 600000)),
+    Machine(4.0, (87, 122, 16200, 99489), (2.25, 2.4, 9.09), (87, 205, 800000)),
 ]
+LATE_PRICE_FACTOR = 4
 
 # No machine uses this one; it is the plain curve that the five were tuned against.
 REFERENCE_MACHINE = Machine(0.0, (5, 7, 8539, 28547), (1, 1.02, 1.99), (5, 11, 40871), (0.5833, 1))
@@ -119,7 +121,7 @@ def store_rows(amounts, costs):
 def target_rows():
     opening = {
         1: ("CollectA", 103, 0, 0, 0),
-        2: ("CollectB", 0, 60, 0, 0),
+        2: ("CollectB", 0, 20, 0, 0),
         3: ("CollectC", 0, 0, 240, 0),
         4: ("CollectD", 0, 0, 222, 222),
     }
@@ -199,7 +201,10 @@ def main():
     write_config("stores/ReferenceStore", "StoreAreaDatas", store_rows((20, 499), (100, 1900)))
     write_config("machines/ReferenceMachine", "MachineDatas", machine_rows(REFERENCE_MACHINE))
     for number, machine in enumerate(MACHINES, start=1):
-        write_config(f"machines/Machine{number}", "MachineDatas", machine_rows(machine))
+        write_config(f"machines/ReferenceMachine{number}", "MachineDatas", machine_rows(machine))
+        *early, last = machine.price_costs
+        shipped = machine._replace(price_costs=(*early, last * LATE_PRICE_FACTOR))
+        write_config(f"machines/Machine{number}", "MachineDatas", machine_rows(shipped))
 
 
 if __name__ == "__main__":

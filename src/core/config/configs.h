@@ -19,11 +19,11 @@ struct Table {
 inline constexpr Table LevelTargetConfig{Table::Kind::Targets, "LevelTargetDataSo"};
 
 inline constexpr Table MachineConfig{Table::Kind::Machine, "ReferenceMachine"};
-inline constexpr Table Machine1Config{Table::Kind::Machine, "Machine1"};
-inline constexpr Table Machine2Config{Table::Kind::Machine, "Machine2"};
-inline constexpr Table Machine3Config{Table::Kind::Machine, "Machine3"};
-inline constexpr Table Machine4Config{Table::Kind::Machine, "Machine4"};
-inline constexpr Table Machine5Config{Table::Kind::Machine, "Machine5"};
+inline constexpr Table Machine1Config{Table::Kind::Machine, "ReferenceMachine1"};
+inline constexpr Table Machine2Config{Table::Kind::Machine, "ReferenceMachine2"};
+inline constexpr Table Machine3Config{Table::Kind::Machine, "ReferenceMachine3"};
+inline constexpr Table Machine4Config{Table::Kind::Machine, "ReferenceMachine4"};
+inline constexpr Table Machine5Config{Table::Kind::Machine, "ReferenceMachine5"};
 
 inline constexpr Table StorageConfig{Table::Kind::Store, "ReferenceStore"};
 inline constexpr Table Store1Config{Table::Kind::Store, "Store"};
