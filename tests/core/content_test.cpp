@@ -1,3 +1,4 @@
+#include <ranges>
 #include <set>
 
 #include <fmt/format.h>
@@ -129,8 +130,8 @@ std::set<std::string> TermsInUse() {
   const BaseBuildConfig& home = BaseBuildConfig::Instance();
   for (const AlbumGain& gain : home.AlbumGains) terms.insert(gain.Title);
   for (const AlbumItem& entry : home.AlbumItems) terms.insert("Album_Name_" + entry.TextureName);
-  for (const auto& [store, term] : GameConfigManager::Instance()->MachineAreaConfigSo->StoreAreaIntroduces1) {
-    terms.insert(term);
+  for (const auto& store :
+       GameConfigManager::Instance()->MachineAreaConfigSo->StoreAreaIntroduces1 | std::views::keys) {
     terms.insert(fmt::format("Store_Area_Name_{}", store));
   }
   for (int machine = 1; machine <= 5; ++machine) {

@@ -86,7 +86,7 @@ struct MachineAreaConfigSo {
   std::map<int, int> ForkliftHamalBaseCapacityList;
   /// By area: the first island on which it can be opened, and its price.
   std::map<int, std::pair<int, int>> AreaUnlockData;
-  /// By store: the term of its description.
+  /// By store: its description, shown as it stands in every language.
   std::map<int, std::string> StoreAreaIntroduces1;
   /// By the address of a model: where it sits under its machine.
   std::map<std::string, engine::Vec3> MachinePositions;

@@ -29,7 +29,7 @@ void StoreAreaUpgradePanel::SetShowState() {
   currentStoreAreaID = Manager().CurrentUpgradeStoreAreaID;
   titleText->SetText(ExtensionTools::Translation(fmt::format("Store_Area_Name_{0}", currentStoreAreaID)));
   SetCapacityText();
-  introduce1Text->SetText(ExtensionTools::Translation(Config().StoreAreaIntroduces1.at(currentStoreAreaID)));
+  introduce1Text->SetText(Config().StoreAreaIntroduces1.at(currentStoreAreaID));
   SetButtonState();
   SetProgressAreaState();
   ResetProgress(*progress, Manager().GetTargetStoreAreaNextStoreAmount() < 0);
