@@ -14,7 +14,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
-#include "field/plants/data_controller.h"
 #include "field/player/player_controller.h"
 #include "interface/dialogs/single_map_controller.h"
 #include "interface/hud/island_progress_controller.h"
@@ -65,8 +64,6 @@ Node* ShownPanelClose() {
 }
 
 Node& Area() { return game::MachineAreaManager::Instance()->GetNode(); }
-
-int CutCount() { return static_cast<int>(game::DataController::Instance().GetBeCutTreeList().size()); }
 
 int CollectedCount() {
   int sum = 0;
@@ -139,7 +136,7 @@ double PlayerBot::Clock() const { return engine::TotalSeconds(game_.host.utcNow 
 
 void PlayerBot::CheckProgress() {
   const std::string progress =
-      fmt::format("{} {} {} {} {} {}", game::ArchiveSystem::CurrentLevel(), game::ArchiveSystem::MaxLevel(), CutCount(),
+      fmt::format("{} {} {} {} {} {}", game::ArchiveSystem::CurrentLevel(), game::ArchiveSystem::MaxLevel(), TestGame::CutCount(),
                   CollectedCount(), TestGame::Dollars(), game::ArchiveSystem::DiamondAmount());
   if (progress != lastProgress_) {
     lastProgress_ = progress;
