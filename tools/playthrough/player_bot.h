@@ -61,6 +61,7 @@ class PlayerBot {
   static engine::Node* FindShown(std::string_view path);
   /// The close button of the building panel on the screen, once it can be pressed.
   static engine::Node* ShownPanelClose();
+  /// The barge's machine area.
   static engine::Node& Area();
   /// Drives onto a pad or zone, which opens its panel; false if none opened.
   bool OpenPanel(engine::Vec3 where, std::string_view panel);
