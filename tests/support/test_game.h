@@ -28,6 +28,8 @@ class TestGame : public TestApp {
   static bool IsInPlay();
   /// How many plants are standing in the scene.
   static int StandingPlants();
+  /// How many plants of the island have been cut and not yet grown back.
+  static int CutCount();
   static bool IsShown(std::string_view path);
 
   // Driving, by the pointer alone. Each ends with the finger lifted.

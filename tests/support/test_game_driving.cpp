@@ -22,8 +22,6 @@ using game::TreeState;
 
 constexpr Time kLongestDrive = 120s;
 
-int CutCount() { return static_cast<int>(DataController::Instance().GetBeCutTreeList().size()); }
-
 std::optional<Vec3> NearestPlant(Vec3 from) {
   std::optional<Vec3> nearest;
   for (const game::TreeRecord& plant : DataController::Instance().GetTreeDataList()) {
@@ -44,6 +42,8 @@ int TestGame::PriceOf(const std::string& color) {
 engine::Node& TestGame::Player() { return GameManager::Player().GetNode(); }
 
 bool TestGame::IsInPlay() { return GameManager::Instance().gameState == game::GameState::PLAY; }
+
+int TestGame::CutCount() { return static_cast<int>(DataController::Instance().GetBeCutTreeList().size()); }
 
 int TestGame::StandingPlants() {
   return static_cast<int>(std::ranges::count_if(At("Parent/Tree").Children(), &engine::Node::IsActive));

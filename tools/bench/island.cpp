@@ -1,13 +1,13 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "bench/figures.h"
 #include "engine/storage/save_store.h"
 #include "interface/dialogs/single_map_controller.h"
-#include "machine_area/machine_area_manager.h"
 #include "support/production_setup.h"
 #include "support/test_game.h"
 
@@ -19,6 +19,7 @@ using test::TestGame;
 constexpr int kCutsPerLoad = 60;
 constexpr int kLoadsPerIsland = 2;
 constexpr double kSlowestShare = 0.001;
+constexpr std::string_view kIntake = "Home/MachineArea/Stores/Store1/IntakePad";
 
 /// The steps of play, and those of the crossings, in milliseconds.
 struct StepTimes {
@@ -54,7 +55,7 @@ void DeclineOffers(TestGame& game) {
 }
 
 /// Mows loads and hands them over where the island takes them, while the machines on the barge work.
-void PlayIsland(TestGame& game, engine::Vec3 handOver) {
+void PlayIsland(TestGame& game, std::string_view handOver) {
   for (int load = 0; load < kLoadsPerIsland; ++load) {
     game.CutPlants(kCutsPerLoad);
     game.DriveTo(handOver);
@@ -75,10 +76,6 @@ void Cross(TestGame& game, StepTimes& times, int island) {
   times.isCrossing = false;
 }
 
-engine::Vec3 Intake() {
-  return game::MachineAreaManager::Instance()->GetNode().At("Stores/Store1/IntakePad").Position();
-}
-
 }  // namespace
 
 void MeasureIsland() {
@@ -89,11 +86,11 @@ void MeasureIsland() {
   });
   StepTimes times;
   TimeSteps(game, times);
-  PlayIsland(game, game.At("Trigger/RecycleStore").Position());
+  PlayIsland(game, "Trigger/RecycleStore");
   Cross(game, times, 2);
-  PlayIsland(game, Intake());
+  PlayIsland(game, kIntake);
   Cross(game, times, 3);
-  PlayIsland(game, Intake());
+  PlayIsland(game, kIntake);
   game.afterStep = {};
 
   std::ranges::sort(times.play);

@@ -9,7 +9,7 @@
 #include <fmt/core.h>
 
 #include "core/save/archive_system.h"
-#include "engine/base/text.h"
+#include "desktop/options.h"
 #include "playthrough/player_bot.h"
 
 namespace playthrough {
@@ -101,7 +101,7 @@ int Run(const Options& options) {
 }  // namespace
 }  // namespace playthrough
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   playthrough::Options options;
   CLI::App line("Plays the game from a fresh save, by touch alone, and prints when each island is done.");
   line.add_option("--islands", options.islands, "Play until this island is done")->check(CLI::PositiveNumber);
@@ -111,14 +111,7 @@ int main(int argc, char** argv) {
   line.add_flag("--replays", options.replays, "Replay islands 1 to 3 shortly before the last islands");
   line.add_flag("--verbose", options.verbose, "Tell what is bought and claimed, on the standard error");
   line.add_option_function<std::string>(
-      "--size",
-      [&options](const std::string& text) {
-        const auto sides = engine::Split(text, 'x');
-        const int width = engine::ParseNumber<int>(sides.front()).value_or(0);
-        const int height = engine::ParseNumber<int>(sides.back()).value_or(0);
-        if (sides.size() != 2 || width <= 0 || height <= 0) throw CLI::ValidationError("--size", "expected WxH");
-        options.size = engine::Vec2(width, height);
-      },
+      "--size", [&options](const std::string& text) { options.size = engine::Vec2(desktop::ParseWindowSize(text)); },
       "WxH of the screen in pixels, if not 540x960");
   line.add_option("--picture", options.picture, "Where the picture of a failure goes");
   CLI11_PARSE(line, argc, argv);
@@ -132,4 +125,7 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(*options.saveFolder);
   }
   return playthrough::Run(options);
+} catch (const std::exception& error) {
+  fmt::print(stderr, "{}\n", error.what());
+  return 1;
 }

@@ -27,8 +27,6 @@ class PlayerBot {
   void PlaySome(double seconds);
   /// Seconds of game time since the bot began, across restarts.
   double Clock() const;
-  /// Throws if nothing has moved on for too long.
-  void CheckProgress();
   /// Called after the game was relaunched on the same save.
   void Relaunched();
 
@@ -41,6 +39,10 @@ class PlayerBot {
   void Harvest();
   void Unload();
   void UnloadAtIntake();
+  /// Throws if nothing has moved on for too long.
+  void CheckProgress();
+
+  // Spending, in player_bot_spending.cpp.
   void Spend();
   void UnlockAreas();
   void UpgradeAttributes();
@@ -48,11 +50,22 @@ class PlayerBot {
   void BuyVehicles();
   /// Takes the free rewards of the licence track that have been reached.
   void ClaimLicence();
+  /// Taps a pay button for as long as each tap buys something; how many it bought.
+  int BuyWhileItPays(const std::function<engine::Node*()>& findButton, int most = 100);
+  /// Whether a button's price leaves what is kept for the next area; if not, lowers `wish` to that price.
+  bool CanSpend(engine::Node& button, double& wish) const;
+
+  // Panels, dialogs and the map.
+  static std::string PanelPath(std::string_view panel);
+  /// The node at `path` if it is shown, or else null.
+  static engine::Node* FindShown(std::string_view path);
+  /// The close button of the building panel on the screen, once it can be pressed.
+  static engine::Node* ShownPanelClose();
+  /// The barge's machine area.
+  static engine::Node& Area();
   /// Drives onto a pad or zone, which opens its panel; false if none opened.
   bool OpenPanel(engine::Vec3 where, std::string_view panel);
   void ClosePanel(std::string_view panel);
-  /// Taps a pay button for as long as each tap buys something; how many it bought.
-  int BuyWhileItPays(const std::function<engine::Node*()>& findButton, int most = 100);
   /// Leaves every dialog that is open, the way that costs no video.
   void CloseDialogs();
   /// Drives off the zone that the player stands in, to the middle of the barge.
@@ -69,9 +82,6 @@ class PlayerBot {
   engine::DateTime start_;
   double lastProgressAt_ = 0;
   std::string lastProgress_;
-  /// Whether a button's price leaves what is kept for the next area; if not, lowers `wish` to that price.
-  bool CanSpend(engine::Node& button, double& wish) const;
-
   /// Dollars kept for the area that the island offers next.
   double areaReserve_ = 0;
   /// What the cheapest offer of each kind cost when it was last seen out of reach.

@@ -5,6 +5,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "desktop/options.h"
 #include "screenshots/contact_sheet.h"
 #include "screenshots/screens.h"
 
@@ -22,19 +23,14 @@ struct Options {
   ContactSheet sheet;
 };
 
-engine::Vec2 ParseSize(const std::string& text) {
-  const auto sides = engine::Split(text, 'x');
-  const int width = engine::ParseNumber<int>(sides.front()).value_or(0);
-  const int height = engine::ParseNumber<int>(sides.back()).value_or(0);
-  if (sides.size() != 2 || width <= 0 || height <= 0) throw CLI::ValidationError("--size", "expected WxH");
-  return {width, height};
-}
-
 void Declare(CLI::App& line, Options& options) {
   ContactSheet& sheet = options.sheet;
   line.add_option("folder", options.folder, "Where the pictures go")->required();
   line.add_option_function<std::string>(
-      "--size", [&options](const std::string& text) { options.setup.size = options.sheet.cellSize = ParseSize(text); },
+      "--size",
+      [&options](const std::string& text) {
+        options.setup.size = options.sheet.cellSize = engine::Vec2(desktop::ParseWindowSize(text));
+      },
       "WxH of the window, or of a cell of the sheet");
   line.add_option("--language", options.setup.language, "Such as German");
   line.add_option("--only", options.only, "The screens to take, if not all");

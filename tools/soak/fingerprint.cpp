@@ -61,7 +61,6 @@ Timeline Timeline::Parse(const std::string& output) {
     std::string kind;
     double time = 0;
     words >> kind >> time;
-    if (kind == "play") timeline.played_ = true;
     if (!words) continue;
     timeline.lastTime_ = std::max(timeline.lastTime_, time);
     std::string rest;

@@ -35,11 +35,8 @@ class Timeline {
   std::optional<Fingerprint> First() const;
   /// Every state that held during the last `seconds` of game time that the run reported.
   std::vector<Fingerprint> Last(double seconds) const;
-  /// Whether the run reached play.
-  bool Played() const { return played_; }
   /// The last wall clock that it reported, in Unix seconds.
   long long LastUtc() const { return lastUtc_; }
-  double LastTime() const { return lastTime_; }
 
  private:
   struct Entry {
@@ -50,7 +47,6 @@ class Timeline {
   std::vector<Entry> entries_;
   double lastTime_ = 0;
   long long lastUtc_ = 0;
-  bool played_ = false;
 };
 
 }  // namespace soak

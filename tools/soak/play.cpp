@@ -27,36 +27,38 @@ std::vector<engine::Button*> ActiveButtons(std::string_view within) {
   return buttons;
 }
 
+/// Whether an error is an exception that the game logged, which ends the run, rather than a tap or drive that failed.
+bool IsGameFault(const std::runtime_error& error) {
+  return std::string_view(error.what()).starts_with("The game logged");
+}
+
 }  // namespace
 
 bool Play::TapButton(const std::vector<std::string>& names, std::string_view within) {
   std::vector<engine::Button*> buttons = ActiveButtons(within);
+  if (!names.empty()) {
+    std::erase_if(buttons, [&names](engine::Button* button) {
+      return std::ranges::find(names, button->GetNode().name) == names.end();
+    });
+  }
   // Dialogs lie above the heads-up display and come later in the scene, so the last ones are the nearest.
   std::ranges::reverse(buttons);
-  for (engine::Button* button : buttons) {
-    const engine::Node& node = button->GetNode();
-    const bool named = names.empty() || std::ranges::find(names, node.name) != names.end();
-    if (!named) continue;
-    try {
-      game_.Tap(node);
-      return true;
-    } catch (const std::runtime_error& error) {
-      if (std::string_view(error.what()).starts_with("The game logged")) throw;
-    }
-  }
-  return false;
+  return TapFirstReachable(buttons);
 }
 
 bool Play::TapAnyButton() {
   std::vector<engine::Button*> buttons = ActiveButtons("");
-  if (buttons.empty()) return false;
   random_.Shuffle(buttons);
+  return TapFirstReachable(buttons);
+}
+
+bool Play::TapFirstReachable(const std::vector<engine::Button*>& buttons) {
   for (engine::Button* button : buttons) {
     try {
       game_.Tap(button->GetNode());
       return true;
     } catch (const std::runtime_error& error) {
-      if (std::string_view(error.what()).starts_with("The game logged")) throw;
+      if (IsGameFault(error)) throw;
     }
   }
   return false;
@@ -95,7 +97,7 @@ void Play::Purposeful() {
     game_.Wait(kSelling);
   } catch (const std::runtime_error& error) {
     // Stuck, or nothing left to cut: the player looks round and tries again.
-    if (std::string_view(error.what()).starts_with("The game logged")) throw;
+    if (IsGameFault(error)) throw;
     game_.Wait(kBetweenTaps);
   }
 }

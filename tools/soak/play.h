@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/base/random.h"
+#include "engine/ui/button.h"
 #include "support/test_game.h"
 
 namespace soak {
@@ -27,6 +29,8 @@ class Play {
   /// Taps the last reachable active button whose name is among `names`, or any if that is empty.
   bool TapButton(const std::vector<std::string>& names, std::string_view within = "");
   bool TapAnyButton();
+  /// Taps the first of `buttons` that the finger reaches; false if it reaches none.
+  bool TapFirstReachable(const std::vector<engine::Button*>& buttons);
   void AnswerVideosAtRandom();
   engine::Vec2 AnyPoint();
 
