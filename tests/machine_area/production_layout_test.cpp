@@ -107,6 +107,29 @@ TEST_F(ProductionLayout, AnAreaThatAppearsLeavesItsBuyerOnOpenDeck) {
   }
 }
 
+TEST_F(ProductionLayout, APadAnswersAWalkerAnywhereOnItsMarking) {
+  // A marking that shows more than its trigger answers to makes the player step about on foot, wondering.
+  constexpr float kSlack = 0.01f;
+  const auto bodies = app.At("Assets/Home/-1_-1").GetAllBelow<engine::CharacterController>();
+  ASSERT_EQ(bodies.size(), 1u);
+  const float walker = bodies.front()->WorldShape().halfSize.x;
+  int checked = 0;
+  for (Node* root : {&Area(), &app.At("Assets/Trigger")}) {
+    for (const auto* trigger : root->GetAllBelow<engine::CylinderCollider>()) {
+      const Node& pad = trigger->GetNode();
+      // The sale point's own zone opens this one's panel, so it may stay small.
+      if (pad.name == "Area1") continue;
+      const Node* marking = pad.Find("Marking");
+      if (marking == nullptr) continue;
+      const engine::Bounds drawn = marking->Require<engine::MeshRenderer>().Bounds();
+      const float markingRadius = (drawn.max.x - drawn.min.x) / 2;
+      EXPECT_GE(trigger->WorldShape().halfSize.x + walker, markingRadius - kSlack) << pad.Path();
+      ++checked;
+    }
+  }
+  EXPECT_GE(checked, 14);
+}
+
 TEST_F(ProductionLayout, AFullStoreHidesNoPadBehindItFromTheHomeView) {
   constexpr int kLayers = 5;
   constexpr float kCell = 0.09f;

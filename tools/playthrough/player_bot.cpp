@@ -217,6 +217,7 @@ void PlayerBot::WaitForPlay() {
     // end, is closed as a player would.
     const bool inBuilding = game::GameManager::Instance().CheckCurrentGameState(game::GameState::ENTERBUILD);
     if (Node* close = inBuilding && Clock() - since > kPanelPatience ? ShownPanelClose() : nullptr) {
+      Say(fmt::format("closed {}, which opened on the way", close->Path()));
       TapWhenReady(*close);
       since = Clock();
       continue;
