@@ -6,6 +6,8 @@
 #include "core/save/archive_system.h"
 #include "core/save/machine_area_data.h"
 #include "core/save/player_data.h"
+#include "engine/ui/design_space.h"
+#include "engine/ui/ui_rect.h"
 #include "field/zones/booster_model_controller.h"
 #include "interface/dialogs/dialogs_manager.h"
 #include "interface/dialogs/in_game_arouse.h"
@@ -167,6 +169,22 @@ TEST(Pickups, AreFreeOnceThenCostDiamondsAndAreLeftByDrivingAway) {
   ArchiveSystem::SetDiamondAmount(10);
   game.Tap(kBooster + "/Panel/Diamonds");
   EXPECT_EQ(ArchiveSystem::DiamondAmount(), 0);
+}
+
+TEST(Pickups, ADragThatStartsOnThePromptSteersAwayFromIt) {
+  TestGame game;
+  const engine::Ref<engine::Node> pickup = DropPickup(game, {});
+  ASSERT_TRUE(game.IsShown(kBooster));
+  const engine::Vec3 before = game.Player().Position();
+  // On the offer's words, where a thumb resting at the foot of the screen lands.
+  const engine::Vec2 words = engine::DesignToScreen(engine::WorldRectOf(game.At(kBooster + "/Panel/Text")).Center());
+  game.Press(words);
+  for (int step = 0; step < 90; ++step) game.MoveTo(words + engine::Vec2(0, 0.2f) * game.host.screen.size.y);
+  game.Release();
+  game.Wait(20s);
+  EXPECT_GT(glm::distance(game.Player().Position(), before), 0.5f);
+  EXPECT_FALSE(game.IsShown(kBooster) || pickup);
+  EXPECT_FALSE(BoosterSystem::IsActive(BoosterType::DoubleGain));
 }
 
 TEST(Pickups, APromptThatIsClosedAsItOpensLeavesNothingBehind) {
