@@ -203,8 +203,8 @@ TEST(BonusPanels, FitInEveryLanguage) {
     });
     for (const auto& entry : BaseBuildConfig::Instance().AlbumItems) entry.SetIsUnlock(true);
     game.Restart();
-    for (const auto event :
-         {CustomEventNames::OnEnterGasStation, CustomEventNames::OnEnterWeedAlbum, CustomEventNames::ShowLicensePanel}) {
+    for (const auto event : {CustomEventNames::OnEnterGasStation, CustomEventNames::OnEnterWeedAlbum,
+                             CustomEventNames::ShowLicensePanel}) {
       CustomEventManager::DispatchEvent(event);
       game.Wait(1s);
       EXPECT_THAT(test::InterfaceFlaws(), testing::IsEmpty()) << language;
