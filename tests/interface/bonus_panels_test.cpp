@@ -195,16 +195,18 @@ TEST(License, TheTopIsFullAfterARestartAndGivesTheLastVehicle) {
 }
 
 TEST(BonusPanels, FitInEveryLanguage) {
-  TestGame game(UnlockBuildings);
-  for (const auto& entry : BaseBuildConfig::Instance().AlbumItems) entry.SetIsUnlock(true);
-  game.Restart();
-  for (const auto event :
-       {CustomEventNames::OnEnterGasStation, CustomEventNames::OnEnterWeedAlbum, CustomEventNames::ShowLicensePanel}) {
-    CustomEventManager::DispatchEvent(event);
-    game.Wait(1s);
-    for (const std::string& language : test::OfferedLanguages()) {
-      engine::Slot<engine::Localization>().SetLanguage(language);
-      game.Step();
+  // The album names its entries as it fills its cells, so each language gets a game of its own.
+  for (const std::string& language : test::OfferedLanguages()) {
+    TestGame game([language](TestGame& fresh) {
+      fresh.language = language;
+      UnlockBuildings(fresh);
+    });
+    for (const auto& entry : BaseBuildConfig::Instance().AlbumItems) entry.SetIsUnlock(true);
+    game.Restart();
+    for (const auto event : {CustomEventNames::OnEnterGasStation, CustomEventNames::OnEnterWeedAlbum,
+                             CustomEventNames::ShowLicensePanel}) {
+      CustomEventManager::DispatchEvent(event);
+      game.Wait(1s);
       EXPECT_THAT(test::InterfaceFlaws(), testing::IsEmpty()) << language;
     }
   }
