@@ -49,7 +49,7 @@ float Push(TestGame& game, float heading) {
 }
 
 TEST(Rails, EveryCarrierSlidesRoundTheirEndsAndAlongThem) {
-  // The rail ends that stick out into the deck: both sides of the bridge's foot, met on the way to the bridge, and the
+  // The rail ends that stick out into the way: both sides of the bridge at either end, met on the way onto it, and the
   // foot of the pier, met head-on. Each is pushed a hair to either side of its middle, and the stall's side of the
   // bridge a little further off.
   struct Post {
@@ -65,6 +65,10 @@ TEST(Rails, EveryCarrierSlidesRoundTheirEndsAndAlongThem) {
       {"the bridge's west foot, a hair to the east", {-0.55f, -0.1f}, 90, 0.8f, -0.01f},
       {"the bridge's east foot, a hair to the west", {0.55f, -0.1f}, 90, 0.8f, 0.01f},
       {"the bridge's east foot, a hair to the east", {0.55f, -0.1f}, 90, 0.8f, -0.01f},
+      {"the bridge's west end, from the island a hair to the west", {-0.55f, 0.9f}, 270, 0.6f, -0.01f},
+      {"the bridge's west end, from the island a hair to the east", {-0.55f, 0.9f}, 270, 0.6f, 0.01f},
+      {"the bridge's east end, from the island a hair to the west", {0.55f, 0.9f}, 270, 0.6f, -0.01f},
+      {"the bridge's east end, from the island a hair to the east", {0.55f, 0.9f}, 270, 0.6f, 0.01f},
       {"the pier's foot, a hair to the left", {2.95f, -1.1f}, 45, 0.4f, 0.01f},
       {"the pier's foot, a hair to the right", {2.95f, -1.1f}, 45, 0.4f, -0.01f},
   };
