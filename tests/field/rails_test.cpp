@@ -3,6 +3,7 @@
 #include "core/save/player_data.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/walls.h"
+#include "support/production_setup.h"
 #include "support/test_game.h"
 
 namespace game {
@@ -113,6 +114,15 @@ TEST(Rails, EveryCarrierSlidesRoundTheirEndsAndAlongThem) {
           << rail.where;
     }
   }
+}
+
+TEST(Rails, WhereTheSaleStallStoodTheDeckRunsUpToTheRail) {
+  TestGame game([](TestGame&) { test::SaveAreas(2, 1); });
+  ASSERT_FALSE(game.At("Home/Scene/Other/sell/Stall").IsActive()) << "production has taken the sale point's place";
+  const Vec2 rail{-1.2f, -0.1f};
+  Aim(game, rail, 90, 0.6f);
+  Push(game, 90);
+  EXPECT_NEAR(Place().y, rail.y - Radius(), 0.005f);
 }
 
 }  // namespace
