@@ -88,7 +88,12 @@ TEST(ConfigData, StoresGrowInEvenSteps) {
   for (const auto& store : GameConfigManager::Instance()->StoreAreaDataSos) {
     for (int n = 0; n < 20; ++n) EXPECT_THAT(store->StoreAreaDatas.at(n), FieldsAre(n + 1, 300 + 50 * n, 100 + 95 * n));
   }
+  // The published sizes are rounded by hand, so every one is checked.
+  constexpr int kReferenceAmounts[] = {20,  45,  70,  96,  121, 146, 171, 196, 222, 247,
+                                       272, 297, 322, 348, 373, 398, 423, 448, 474, 499};
   const auto reference = RowsOf<StoreAreaData>(Configs::StorageConfig);
+  ASSERT_THAT(reference, SizeIs(20));
+  for (int n = 0; n < 20; ++n) EXPECT_EQ(reference.at(n).StoreAmount, kReferenceAmounts[n]) << "level " << n + 1;
   EXPECT_THAT(reference.at(3), FieldsAre(4, 96, 384));
   EXPECT_THAT(reference.at(18), FieldsAre(19, 474, 1805));
 }

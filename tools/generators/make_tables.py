@@ -111,10 +111,17 @@ def machine_rows(machine):
         yield row
 
 
+# The published store sizes: even steps from 20 to 499, but rounded by hand, so no formula gives all of them.
+REFERENCE_STORE_AMOUNTS = (20, 45, 70, 96, 121, 146, 171, 196, 222, 247, 272, 297, 322, 348, 373, 398, 423, 448, 474, 499)
+
+
 def store_rows(amounts, costs):
-    """Even steps between the amounts, and between the costs, of the first and the last level."""
+    """Even steps between the costs of the first and the last level, and between the amounts unless they are listed."""
     for level in range(1, MAX_STORE_LEVEL + 1):
-        amount, cost = (interpolate([(1, first), (MAX_STORE_LEVEL, last)], level) for first, last in (amounts, costs))
+        amount, cost = (
+            interpolate([(1, ends[0]), (MAX_STORE_LEVEL, ends[-1])], level) if len(ends) == 2 else ends[level - 1]
+            for ends in (amounts, costs)
+        )
         yield {"LevelID": level, "StoreAmount": round(amount), "LevelUpConsume": round(cost)}
 
 
@@ -198,7 +205,7 @@ def main():
     write_csv("UpgradeData", upgrade_rows())
     write_config("LevelTargetDataSo", "LevelTargetDatas", target_rows())
     write_config("stores/Store", "StoreAreaDatas", store_rows((300, 1250), (100, 1905)))
-    write_config("stores/ReferenceStore", "StoreAreaDatas", store_rows((20, 499), (100, 1900)))
+    write_config("stores/ReferenceStore", "StoreAreaDatas", store_rows(REFERENCE_STORE_AMOUNTS, (100, 1900)))
     write_config("machines/ReferenceMachine", "MachineDatas", machine_rows(REFERENCE_MACHINE))
     for number, machine in enumerate(MACHINES, start=1):
         write_config(f"machines/ReferenceMachine{number}", "MachineDatas", machine_rows(machine))
