@@ -163,6 +163,8 @@ TEST(Map, ClosingItReturnsToPlayAndALateVideoThenChangesNothing) {
   game.Tap(Panel("NextLevel", "Next"));
   game.Wait(8s);
   EXPECT_TRUE(game.IsShown("Map/Island03") && game.IsInPlay());
+  EXPECT_THAT(game.host.sdk.Texts("gameLogEvent"), testing::Not(testing::Contains("custom_passlevel_count")))
+      << "only the map counts a passed island";
 }
 
 TEST(Customer, TakesTheLoadForDiamondsAndShufflesTheAnswers) {

@@ -74,7 +74,13 @@ void SingleMapController::SetStarsAmount(int count) {
   for (const auto star : stars) star->SetActive(count-- > 0);
 }
 
-void SingleMapController::OnNextLevelClick() { GoToNextLevel(DialogsNames::DialogMaps); }
+void SingleMapController::OnNextLevelClick() {
+  GoToNextLevel(DialogsNames::DialogMaps);
+  // Only the map counts a passed island: the level-complete dialog leads on without them.
+  const int level = ArchiveSystem::CurrentLevel();
+  if (IsMilestone(level)) PelloraAppInteraction::GameLogEvent(CustomLogs::custom_level + std::to_string(level));
+  PelloraAppInteraction::GameLogEvent(CustomLogs::custom_passlevel_count);
+}
 
 void SingleMapController::OnVideoBtnClick() {
   AdsSystem::OfferVideo(this, AdLogs::video_replay_level, [this, level = thisLevel] {
@@ -107,8 +113,6 @@ void SingleMapController::GoToLevel(int level, DialogsNames dialog) {
 void SingleMapController::GoToNextLevel(DialogsNames dialog) {
   const int level = ArchiveSystem::MaxLevel() + 1;
   GoToLevel(level, dialog);
-  if (IsMilestone(level)) PelloraAppInteraction::GameLogEvent(CustomLogs::custom_level + std::to_string(level));
-  PelloraAppInteraction::GameLogEvent(CustomLogs::custom_passlevel_count);
 }
 
 void SingleMapController::ShowRoute(bool isUnlocked, bool isReached) {
