@@ -54,7 +54,11 @@ void MapBuilder(TestApp& app) {
   const auto trees = app.At("Map/Islands/island03").GetAllBelow<TreeController>();
   ASSERT_GT(trees.size(), 1000U);
   const auto log = app.host.TakeLog(engine::LogLevel::Info);
-  EXPECT_EQ(std::ranges::count(log, fmt::format("<color=red>总共生成大麻数{}</color>", trees.size())), 1);
+  const auto total = std::ranges::find(log, fmt::format("<color=red>总共生成大麻数{}</color>", trees.size()));
+  ASSERT_NE(total, log.end());
+  // Each colour follows in the order it was first met, from the bottom row up: green first.
+  ASSERT_NE(total + 1, log.end());
+  EXPECT_TRUE(total[1].starts_with("1颜色大麻有")) << total[1];
   // The rows count from the bottom, where the bridge and the easiest colour are.
   const Node& first = trees.front()->GetNode();
   EXPECT_EQ(first.At("Tree/Leaf").Require<engine::MeshRenderer>().GetMaterial()->tint.ToHex(), "28a60c");

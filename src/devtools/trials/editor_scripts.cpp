@@ -47,7 +47,9 @@ void EditorScripts::PlantAll(const engine::SpriteRenderer& spriteRenderer, Node&
       const engine::Color color = texture2D.RowFromBottom(row)[column].ToColor().WithAlpha(1);
       const std::string key = color.ToHex();
       if (!WeedColorConfig::weedLevelConfig.contains(key)) continue;
-      ++dic[key];
+      auto counted = std::ranges::find(dic, key, &std::pair<std::string, int>::first);
+      if (counted == dic.end()) counted = dic.insert(dic.end(), {key, 0});
+      ++counted->second;
       Plant(Vec3(corner.x, yOffset, corner.z) + Vec3(column, 0, row) * pixelSize, color, island);
     }
   }

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/render/material.h"
 #include "engine/scene/component.h"
@@ -32,8 +33,8 @@ class EditorScripts : public engine::Component {
   /// The pixels from one plant to the next.
   int treeDensity = 0;
   float yOffset = 0.1f;
-  /// The number of plants, by the key of their colour.
-  std::map<std::string, int> dic;
+  /// The number of plants, by the key of their colour, in the order the colours were first met.
+  std::vector<std::pair<std::string, int>> dic;
 };
 
 }  // namespace game

@@ -81,6 +81,7 @@ engine::Task<> CreateMapController::CreateMapFromData() {
 
 engine::Task<> CreateMapController::CreateMapFromSprite() {
   const StuGameDataLocal localData = InGameArchiveSystem::LoadGameData();
+  // Any other island's field is not this one's, also a higher island's when a lower one is replayed.
   const bool isNew = localData.currentLevel != ArchiveSystem::CurrentLevel();
   MapShow(localData, isNew);
   const std::vector<StuSinglePointInfo> points = co_await GetSpriteInfo(spriteRenderer->sprite->Pixels());
