@@ -108,26 +108,35 @@ TEST_F(ProductionLayout, AnAreaThatAppearsLeavesItsBuyerOnOpenDeck) {
 }
 
 TEST_F(ProductionLayout, APadAnswersAWalkerAnywhereOnItsMarking) {
-  // A marking that shows more than its trigger answers to makes the player step about on foot, wondering.
-  constexpr float kSlack = 0.01f;
+  // A marking that shows more than its trigger answers to makes the player step about on foot, wondering, so each
+  // answers a walker whose middle is on it, and a little beyond.
+  constexpr float kBeyondTheRim = 0.01f;
+  constexpr float kSamePlace = 0.05f;
   const auto bodies = app.At("Assets/Home/-1_-1").GetAllBelow<engine::CharacterController>();
   ASSERT_EQ(bodies.size(), 1u);
   const float walker = bodies.front()->WorldShape().halfSize.x;
+  // Every floor marking of the barge, wherever its trigger lives.
+  const auto ring = Area().At("UnlockPads/Area2/Marking").Require<engine::MeshRenderer>().GetMesh();
+  std::vector<engine::Bounds> markings;
+  for (const auto* renderer : app.At("Assets").GetAllBelow<engine::MeshRenderer>()) {
+    if (renderer->GetMesh() == ring) markings.push_back(renderer->Bounds());
+  }
   int checked = 0;
   for (Node* root : {&Area(), &app.At("Assets/Trigger")}) {
     for (const auto* trigger : root->GetAllBelow<engine::CylinderCollider>()) {
       const Node& pad = trigger->GetNode();
       // The sale point's own zone opens this one's panel, so it may stay small.
       if (pad.name == "Area1") continue;
-      const Node* marking = pad.Find("Marking");
-      if (marking == nullptr) continue;
-      const engine::Bounds drawn = marking->Require<engine::MeshRenderer>().Bounds();
-      const float markingRadius = (drawn.max.x - drawn.min.x) / 2;
-      EXPECT_GE(trigger->WorldShape().halfSize.x + walker, markingRadius - kSlack) << pad.Path();
+      const Shape zone = trigger->WorldShape();
+      const auto marking = std::ranges::find_if(markings, [&zone](const engine::Bounds& drawn) {
+        return std::hypot(drawn.Center().x - zone.center.x, drawn.Center().z - zone.center.z) < kSamePlace;
+      });
+      if (marking == markings.end()) continue;
+      EXPECT_GE(zone.halfSize.x + walker, (marking->max.x - marking->min.x) / 2 + kBeyondTheRim) << pad.Path();
       ++checked;
     }
   }
-  EXPECT_GE(checked, 14);
+  EXPECT_GE(checked, 20);
 }
 
 TEST_F(ProductionLayout, AFullStoreHidesNoPadBehindItFromTheHomeView) {
