@@ -1,4 +1,3 @@
-#include <ctime>
 #include <random>
 
 #include <gmock/gmock.h>
@@ -237,31 +236,6 @@ TEST_F(PhysicsTest, ALargeBodyPutIntoAWallComesOutOnItsOwnSide) {
     Step();
     EXPECT_THAT(Place(), IsNear(to, tolerance)) << what;
   }
-}
-
-TEST_F(PhysicsTest, StandingPlantsCostNothing) {
-  Load(R"({name: Plant, active: false, SphereCollider: {radius: 0.03, trigger: true}},
-          {name: Shore, Fence: {closed: true, points: [[-1, -1], [20, -1], [20, 20], [-1, 20]]}},
-          {name: Body, position: [6, 0, -0.5], CharacterController: {radius: 0.1}, children: [
-            {name: Blade, CylinderCollider: {radius: 0.2, trigger: true}}]})");
-  const auto timeOfSteps = [this] {
-    app.Step();
-    const std::clock_t start = std::clock();
-    for (int i = 0; i < 5000; ++i) {
-      Body().Move({i % 2 == 0 ? 0.01f : -0.01f, 0, 0});
-      app.Step();
-    }
-    return std::clock() - start;
-  };
-  const std::clock_t bare = timeOfSteps();
-  for (int row = 0; row < 140; ++row) {
-    for (int column = 0; column < 140; ++column) {
-      Node& plant = Instantiate(At("Plant"), &At("."));
-      plant.SetLocalPosition(Vec3(column, 0, row) * 0.12f);
-      plant.SetActive(true);
-    }
-  }
-  EXPECT_LT(timeOfSteps(), 5 * bare);
 }
 
 }  // namespace

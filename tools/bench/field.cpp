@@ -2,6 +2,7 @@
 
 #include <sys/resource.h>
 
+#include "bench/bare_draw.h"
 #include "bench/figures.h"
 #include "core/flow/loading.h"
 #include "core/game.h"
@@ -103,6 +104,7 @@ FrameCost MeasureField() {
     TestGame game(FieldOf(5000));
     BeginMowing(game);
     cost = MeasureFrames(game);
+    Report("frame_vs_bare", cost.drawnMilliseconds / BareDrawMilliseconds(game));
     Report("peak_rss_mb", PeakMegabytes());
     Report("save_tick_ms", SaveMilliseconds(game));
   }

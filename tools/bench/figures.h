@@ -32,5 +32,7 @@ FrameCost MeasureField();
 FrameCost MeasureBarge();
 /// Plays three islands and crosses between them.
 void MeasureIsland();
+/// A step among 19,600 standing plants over one among none, which should be about 1.
+void MeasureStandingPlants();
 
 }  // namespace bench

@@ -15,6 +15,7 @@ int main() try {
   bench::Report("frame_drawn_ms", std::max(field.drawnMilliseconds, barge.drawnMilliseconds));
   bench::Report("draw_calls", std::max(field.drawCalls, barge.drawCalls));
   bench::MeasureIsland();
+  bench::MeasureStandingPlants();
   return 0;
 } catch (const std::exception& error) {
   fmt::print(stderr, "{}\n", error.what());
