@@ -10,6 +10,8 @@
 #include "core/save/machine_area_data.h"
 #include "core/save/player_data.h"
 #include "core/save/save_repair.h"
+#include "engine/storage/save_format.h"
+#include "engine/storage/save_store.h"
 #include "support/faulty_disk.h"
 #include "support/production_setup.h"
 #include "support/test_app.h"
@@ -220,6 +222,33 @@ TEST_F(SavedValues, ValuesOutOfRangeAreRepairedAndTheRestIsKept) {
   ArchiveSystem::SyncStorage();
   Relaunch();
   EXPECT_THAT(game.host.TakeLog(LogLevel::Alert), IsEmpty());
+}
+
+// The machine areas' file is read and written through their one field table: a field that was renamed, or one that
+// the repair or the save forgot, would cost every player that part of production at the next start.
+TEST_F(SavedValues, EveryMachineAreaFieldIsReadAndWrittenUnderItsKey) {
+  constexpr std::array kKeys{"CollectedWeedItemAmount", "ConveyorWeedItemBases", "HamalWeedItemBases",
+                             "HamalsUpgradeList",       "MachineAreaUnlockList", "MachineWeedItemBases",
+                             "MachinesPriceLevel",      "MachinesSpeedLevel",    "StorageAdData",
+                             "StoreAreaWeedItemBases",  "StoreAreasLevel"};
+  const std::filesystem::path file = game.host.saveFolder / "MACHINE_AREA_DATA";
+  Relaunch([&] {
+    std::string values;
+    for (const char* key : kKeys) values += fmt::format("{}\"{}\":\"nonsense\"", values.empty() ? "" : ",", key);
+    std::ofstream(file) << "{\"values\":{" << values << "}}";
+  });
+  EXPECT_THAT(game.host.TakeLog(LogLevel::Alert), SizeIs(kKeys.size()));
+  EXPECT_THAT(Areas().MachineAreaUnlockList, SizeIs(MachineAreaData::kAreaCount));
+
+  Areas().StoreAreasLevel[2] = 4;
+  ArchiveSystem::SyncStorage();
+  engine::Slot<engine::SaveStore>().Wait();
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : engine::DecodeSave(disk.Read(file).value())) keys.push_back(key);
+  EXPECT_THAT(keys, testing::UnorderedElementsAreArray(kKeys));
+  Relaunch();
+  EXPECT_THAT(game.host.TakeLog(LogLevel::Alert), IsEmpty());
+  EXPECT_EQ(Areas().GetStoreAreaLevel(2), 4);
 }
 
 // Islands lie side by side, and far out a float could no longer tell the sides of a piece apart: the porters' stacks

@@ -16,61 +16,52 @@ using engine::SaveFile;
 using Levels = std::map<int, int>;
 using Counts = std::map<WeedType, int>;
 using Stacks = std::map<int, MachineAreaData::Items>;
-using MachineItems = std::map<int, std::optional<WeedItemData>>;
 
 constexpr int kFirstLevel = 1;
-
-/// Hands `visit` every field with the key that it is saved under.
-void ForEachField(auto& data, auto visit) {
-  visit("StoreAreasLevel", data.StoreAreasLevel);
-  visit("MachinesSpeedLevel", data.MachinesSpeedLevel);
-  visit("MachinesPriceLevel", data.MachinesPriceLevel);
-  visit("HamalsUpgradeList", data.HamalsUpgradeList);
-  visit("MachineAreaUnlockList", data.MachineAreaUnlockList);
-  visit("StorageAdData", data.StorageAdData);
-  visit("CollectedWeedItemAmount", data.CollectedWeedItemAmount);
-  visit("StoreAreaWeedItemBases", data.StoreAreaWeedItemBases);
-  visit("MachineWeedItemBases", data.MachineWeedItemBases);
-  visit("HamalWeedItemBases", data.HamalWeedItemBases);
-  visit("ConveyorWeedItemBases", data.ConveyorWeedItemBases);
-}
 
 /// An item of an unknown colour is kept, in the first colour.
 void RepairColor(WeedItemData& item) {
   if (!WeedColorConfig::weedLevelConfig.contains(item.MyColorId)) item.MyColorId = WeedColorConfig::Green;
 }
 
-void RepairItems(SaveFile& file) {
-  for (const char* key : {"StoreAreaWeedItemBases", "HamalWeedItemBases", "ConveyorWeedItemBases"}) {
-    RepairValue<Stacks>(file, key, [](Stacks& stacks) {
-      for (auto& [id, items] : stacks) std::ranges::for_each(items, RepairColor);
-    });
+void RepairLevels(Levels& levels, int highest) {
+  for (auto& [id, level] : levels) level = std::clamp(level, kFirstLevel, highest);
+}
+
+/// Puts right what a whole file can still hold that the game has no level, slot or colour for.
+void Repair(MachineAreaData& data) {
+  RepairLevels(data.StoreAreasLevel, SaveLimits::kStoreAreaLevel);
+  RepairLevels(data.MachinesSpeedLevel, SaveLimits::kMachineSpeedLevel);
+  RepairLevels(data.MachinesPriceLevel, SaveLimits::kMachinePriceLevel);
+  for (auto& [type, count] : data.CollectedWeedItemAmount) count = std::max(count, 0);
+  data.HamalsUpgradeList.resize(MachineAreaData::kHamalCount);
+  data.MachineAreaUnlockList.resize(MachineAreaData::kAreaCount);
+  BaseAdSpotData& spot = data.StorageAdData.MenuSpeedUpAdData;
+  for (int64_t* end : {&spot.ShowEndTimestamp, &spot.effectiveEndTimestamp, &spot.HideEndTimestamp}) {
+    *end = std::max<int64_t>(*end, 0);
   }
-  RepairValue<MachineItems>(file, "MachineWeedItemBases", [](MachineItems& machines) {
-    for (auto& [id, item] : machines) {
-      if (item) RepairColor(*item);
-    }
-  });
+  for (Stacks* stacks : {&data.StoreAreaWeedItemBases, &data.HamalWeedItemBases, &data.ConveyorWeedItemBases}) {
+    for (auto& [id, items] : *stacks) std::ranges::for_each(items, RepairColor);
+  }
+  for (auto& [id, item] : data.MachineWeedItemBases) {
+    if (item) RepairColor(*item);
+  }
 }
 
-void RepairLength(SaveFile& file, std::string_view key, size_t length) {
-  RepairValue<std::vector<bool>>(file, key, [length](std::vector<bool>& flags) { flags.resize(length); });
-}
-
-void Repair(SaveFile& file) {
-  RepairEach<Levels>(file, "StoreAreasLevel", kFirstLevel, SaveLimits::kStoreAreaLevel);
-  RepairEach<Levels>(file, "MachinesSpeedLevel", kFirstLevel, SaveLimits::kMachineSpeedLevel);
-  RepairEach<Levels>(file, "MachinesPriceLevel", kFirstLevel, SaveLimits::kMachinePriceLevel);
-  RepairEach<Counts>(file, "CollectedWeedItemAmount", 0);
-  RepairLength(file, "HamalsUpgradeList", MachineAreaData::kHamalCount);
-  RepairLength(file, "MachineAreaUnlockList", MachineAreaData::kAreaCount);
-  RepairValue<StorageAdData>(file, "StorageAdData", [](StorageAdData& data) {
-    BaseAdSpotData& spot = data.MenuSpeedUpAdData;
-    for (int64_t* end : {&spot.ShowEndTimestamp, &spot.effectiveEndTimestamp, &spot.HideEndTimestamp}) {
-      *end = std::max<int64_t>(*end, 0);
+/// Tells the player of each saved field that the repair changed, unless it has been reset already.
+void ReportRepairs(const SaveFile& file, const std::vector<std::string_view>& reset, const MachineAreaData& saved,
+                   const MachineAreaData& repaired) {
+  const auto textOf = [](const engine::FieldTable::Field& field, const MachineAreaData& data) {
+    engine::JsonWriter json;
+    field.Write(json, &data);
+    return json.Take();
+  };
+  for (const engine::FieldTable::Field& field : engine::FieldsOf<MachineAreaData>().All()) {
+    if (file.HasKey(field.name) && std::ranges::count(reset, field.name) == 0 &&
+        textOf(field, saved) != textOf(field, repaired)) {
+      engine::LogAlert("The saved value {} was out of range and has been repaired.", field.name);
     }
-  });
-  RepairItems(file);
+  }
 }
 
 void AddMissingKinds(Counts& counts) {
@@ -86,19 +77,32 @@ std::optional<MachineAreaData::Items> ItemsOf(const Stacks& stacks, int id) {
 
 }  // namespace
 
+void MachineAreaData::Describe(engine::Fields<MachineAreaData>& fields) {
+  fields("StoreAreasLevel", &MachineAreaData::StoreAreasLevel);
+  fields("MachinesSpeedLevel", &MachineAreaData::MachinesSpeedLevel);
+  fields("MachinesPriceLevel", &MachineAreaData::MachinesPriceLevel);
+  fields("HamalsUpgradeList", &MachineAreaData::HamalsUpgradeList);
+  fields("MachineAreaUnlockList", &MachineAreaData::MachineAreaUnlockList);
+  fields("StorageAdData", &MachineAreaData::StorageAdData);
+  fields("CollectedWeedItemAmount", &MachineAreaData::CollectedWeedItemAmount);
+  fields("StoreAreaWeedItemBases", &MachineAreaData::StoreAreaWeedItemBases);
+  fields("MachineWeedItemBases", &MachineAreaData::MachineWeedItemBases);
+  fields("HamalWeedItemBases", &MachineAreaData::HamalWeedItemBases);
+  fields("ConveyorWeedItemBases", &MachineAreaData::ConveyorWeedItemBases);
+}
+
 void MachineAreaData::Init() {
-  SaveFile& file = PlayerData::MachienAreaStorage();
-  Repair(file);
-  ForEachField(*this, [&file]<class T>(std::string_view key, T& field) { field = file.Load<T>(key); });
-  HamalsUpgradeList.resize(kHamalCount);
-  MachineAreaUnlockList.resize(kAreaCount);
+  const SaveFile& file = PlayerData::MachienAreaStorage();
+  const std::vector<std::string_view> reset = file.LoadFields(*this);
+  for (const std::string_view key : reset)
+    engine::LogAlert("The saved value {} made no sense and has been reset.", key);
+  const MachineAreaData saved = *this;
+  Repair(*this);
+  ReportRepairs(file, reset, saved, *this);
   AddMissingKinds(CollectedWeedItemAmount);
 }
 
-void MachineAreaData::Save() const {
-  SaveFile& file = PlayerData::MachienAreaStorage();
-  ForEachField(*this, [&file](std::string_view key, const auto& field) { file.Save(key, field); });
-}
+void MachineAreaData::Save() const { PlayerData::MachienAreaStorage().SaveFields(*this); }
 
 void MachineAreaData::CleaData() {
   StoreAreaWeedItemBases.clear();

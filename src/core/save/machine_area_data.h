@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/fields.h"
 #include "machine_area/storage_ad_data.h"
 #include "machine_area/weed_item_data.h"
 
@@ -19,6 +20,9 @@ class MachineAreaData {
 
   static constexpr size_t kAreaCount = 5;
   static constexpr size_t kHamalCount = 5;
+
+  /// Each field is saved under its name.
+  static void Describe(engine::Fields<MachineAreaData>& fields);
 
   void Init();
   /// Puts every field into the file, which reaches the disk with the next sync.

@@ -30,7 +30,7 @@ void FieldTable::Write(JsonWriter& json, const void* record) const {
   json.BeginObject();
   for (const Field& field : fields_) {
     json.Key(field.name);
-    field.type->write(json, field.locate(const_cast<void*>(record)));
+    field.Write(json, record);
   }
   json.EndObject();
 }

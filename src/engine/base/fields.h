@@ -4,9 +4,11 @@
 // tables, JSON and saves. `Codec<T>` says how one kind of value is read and written; codecs.h has the usual ones.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -78,6 +80,9 @@ class FieldTable {
     void (*write)(JsonWriter&, const void* value);
     void (*assign)(const void* from, void* to);
     void (*relink)(void* value, const CloneMap&);
+    /// A copy that nobody can change, such as for a save that another thread writes out.
+    std::shared_ptr<const void> (*share)(const void* value);
+    const std::type_info& (*id)();
     bool (*sharesData)();
     bool isInteger;
     bool isList;
@@ -91,6 +96,7 @@ class FieldTable {
     void Read(const Data& data, void* record, const Reading& reading = {}) const {
       type->read(data, locate(record), reading);
     }
+    void Write(JsonWriter& json, const void* record) const { type->write(json, locate(const_cast<void*>(record))); }
   };
 
   struct NamedMethod {
@@ -150,6 +156,10 @@ class Fields : public FieldTable {
         .write = [](JsonWriter& json, const void* value) { WriteValue(json, *static_cast<const Value*>(value)); },
         .assign = [](const void* from, void* to) { *static_cast<Value*>(to) = *static_cast<const Value*>(from); },
         .relink = [](void* value, const CloneMap& clones) { RelinkValue(*static_cast<Value*>(value), clones); },
+        .share = [](const void* value) -> std::shared_ptr<const void> {
+          return std::make_shared<const Value>(*static_cast<const Value*>(value));
+        },
+        .id = []() -> const std::type_info& { return typeid(Value); },
         .sharesData = SharesData<Value>,
         .isInteger = std::is_integral_v<Value> && !std::is_same_v<Value, bool>,
         .isList = kIsList<Value>,

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/storage/stored_value.h"
 
@@ -32,6 +33,29 @@ class SaveFile {
   template <class T>
   void Save(std::string_view key, T value) {
     values_.insert_or_assign(std::string(key), StoredValue::Of(std::move(value)));
+  }
+
+  /// Sets each field of a record that the file has a key for, the key being the field's name. Returns the names of
+  /// those whose value is no such field, which are left as `fallback` has them.
+  template <Described T>
+  std::vector<std::string_view> LoadFields(T& record, const T& fallback = {}) const {
+    std::vector<std::string_view> failed;
+    for (const FieldTable::Field& field : FieldsOf<T>().All()) {
+      const auto found = values_.find(field.name);
+      if (found == values_.end() || found->second.ReadInto(*field.type, field.locate(&record))) continue;
+      field.type->assign(field.locate(const_cast<T*>(&fallback)), field.locate(&record));
+      failed.push_back(field.name);
+    }
+    return failed;
+  }
+
+  /// Keeps each field of a record under its name.
+  template <Described T>
+  void SaveFields(const T& record) {
+    for (const FieldTable::Field& field : FieldsOf<T>().All()) {
+      values_.insert_or_assign(std::string(field.name),
+                               StoredValue::Of(*field.type, field.locate(const_cast<T*>(&record))));
+    }
   }
 
   bool HasKey(std::string_view key) const { return values_.contains(key); }

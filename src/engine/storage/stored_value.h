@@ -26,6 +26,9 @@ class StoredValue {
     return StoredValue(typeid(T), typed, [typed](JsonWriter& json) { WriteValue(json, *typed); });
   }
 
+  /// The same for one field of a record, whose type its table knows.
+  static StoredValue Of(const FieldTable::ValueType& type, const void* value);
+
   /// Null if the value is not a `T`. Only the first of a run of reads as one type has to convert.
   template <class T>
   const T* As() const {
@@ -39,6 +42,10 @@ class StoredValue {
     }
     return static_cast<const T*>(typed_.get());
   }
+
+  /// Sets `value`, which is of the type that `type` describes, and says whether this value is one. `value` may be
+  /// half set when it is not.
+  bool ReadInto(const FieldTable::ValueType& type, void* value) const;
 
   void Write(JsonWriter& json) const { write_(json); }
 
