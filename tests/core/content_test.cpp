@@ -1,3 +1,4 @@
+#include <numeric>
 #include <ranges>
 #include <set>
 
@@ -7,8 +8,12 @@
 #include "core/config/base_build_config.h"
 #include "core/config/config_assets.h"
 #include "core/config/game_config_manager.h"
+#include "core/config/in_game_static_config.h"
 #include "core/config/smoker_talking_config.h"
+#include "core/flow/game_manager.h"
 #include "core/framework/booster_type.h"
+#include "core/framework/game_static_config.h"
+#include "core/framework/weed_color_config.h"
 #include "core/services/audio_system.h"
 #include "core/services/map_system.h"
 #include "engine/animation/clip.h"
@@ -64,6 +69,24 @@ void LoadEach(const std::vector<std::string>& addresses) {
     EXPECT_TRUE(Catalogue().Exists<T>(address)) << address;
     if (Catalogue().Exists<T>(address)) EXPECT_NO_THROW(Catalogue().Get<T>(address)) << address;
   }
+}
+
+// The island count is a number in the code, and the scene, the map's pictures and the rewards each count the islands
+// again: one that fell out of step would make the fields come round at one island and the rewards at another.
+TEST(Content, TheScenePicturesAndRewardsHaveOneIslandEach) {
+  TestGame game;
+  constexpr int kIslands = GameStaticConfig::IslandCount;
+  EXPECT_EQ(GameManager::Instance().LevelCount(), kIslands);
+  EXPECT_EQ(MapSystem::ParseLevel(kIslands), kIslands);
+  EXPECT_EQ(MapSystem::ParseLevel(kIslands + 1), 1);
+  std::vector<int> rewarded;
+  for (const auto& [island, reward] : InGameStaticConfig::instance().twoStarsReward) rewarded.push_back(island);
+  std::vector<int> islands(kIslands);
+  std::iota(islands.begin(), islands.end(), 1);
+  EXPECT_EQ(rewarded, islands);
+  const int base = BaseBuildConfig::GetWeedLevelByColor(1, WeedColorConfig::Green);
+  EXPECT_EQ(BaseBuildConfig::GetWeedLevelByColor(kIslands, WeedColorConfig::Green), base);
+  EXPECT_GT(BaseBuildConfig::GetWeedLevelByColor(kIslands + 1, WeedColorConfig::Green), base);
 }
 
 TEST(Content, EveryAddressResolves) {

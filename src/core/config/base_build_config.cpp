@@ -5,6 +5,7 @@
 
 #include "core/config/csv_serializer.h"
 #include "core/config/game_config_manager.h"
+#include "core/framework/game_static_config.h"
 #include "core/framework/helper.h"
 #include "core/framework/weed_color_config.h"
 #include "core/save/player_data.h"
@@ -13,7 +14,6 @@
 namespace game {
 namespace {
 
-constexpr int kIslandsPerRound = 20;
 constexpr int kBackpackAttribute = 4;
 constexpr int kFirstGateLevel = 10;
 constexpr size_t kAlbumPreviewSize = 5;
@@ -98,6 +98,7 @@ int BaseBuildConfig::GetWeedLevelByColor(int currentLevel, std::string_view colo
   const auto& levels = WeedColorConfig::weedLevelConfig;
   const auto base = levels.find(color);
   if (base == levels.end()) throw std::out_of_range(fmt::format("No weed has the colour '{}'.", color));
+  constexpr int kIslandsPerRound = GameStaticConfig::IslandCount;
   const int round = currentLevel / kIslandsPerRound - (currentLevel % kIslandsPerRound == 0 ? 1 : 0);
   return std::min(static_cast<int>(levels.size()) * round + base->second, GameConfigManager::Instance()->MaxWeedLevel);
 }

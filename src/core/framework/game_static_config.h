@@ -19,6 +19,10 @@ struct GameStaticConfig {
   static constexpr int MuseumUnlockLevel = 4;
   static constexpr int GasStationUnlockLevel = 6;
   static constexpr int UpdatePerFrame = 5;
+  /// After this many islands the fields, their pictures on the map and the star rewards come round again, and the
+  /// plants grow harder. The scene's "Map", the map's pictures and the "TwoStarDollarReward" table each have exactly
+  /// this many, which a content test holds them to.
+  static constexpr int IslandCount = 20;
 
   /// The seconds until the next pick-up, drawn anew at every call.
   static float NextBoosterDuration() {

@@ -4,6 +4,7 @@
 
 #include "core/flow/game_manager.h"
 #include "core/framework/extension_tools.h"
+#include "core/framework/game_static_config.h"
 #include "core/save/archive_system.h"
 #include "core/save/in_game_archive_system.h"
 #include "engine/assets/sprite.h"
@@ -24,7 +25,6 @@ using engine::Rect;
 using engine::Vec3;
 
 constexpr float yOffset = -0.02f;
-constexpr int kLegacyMapCount = 20;
 
 /// The rectangle between a node's first two children.
 Rect AreaOf(const Node& node) {
@@ -71,7 +71,7 @@ engine::Task<> CreateMapController::CreateMap() {
 }
 
 engine::Task<> CreateMapController::CreateMapFromData() {
-  ShowLevelMap(kLegacyMapCount).Child(0).SetActive(false);
+  ShowLevelMap(GameStaticConfig::IslandCount).Child(0).SetActive(false);
   auto& data = DataController::Instance();
   data.Pointer();
   ShowPlants(data.GetTreeDataList());
