@@ -5,6 +5,8 @@
 
 #include <fmt/core.h>
 
+#include "backend/secret_mask.h"
+
 namespace game {
 namespace {
 
@@ -62,9 +64,9 @@ PendingReply AwaitReply(engine::Task<engine::HttpReply> pending, ApiRequest requ
 PendingReply ApiClient::Execute(ApiRequest request) const {
   engine::Task<engine::HttpReply> pending = engine::SendHttp(ToHttp(request, *this));
   request.parameters.insert(request.parameters.end(), defaultParameters.begin(), defaultParameters.end());
-  request.AddSecrets(request.parameters);
-  request.secrets.push_back(macKey);
-  if (basicAuth) request.secrets.push_back(basicAuth->password);
+  SecretMask::AddCredentials(defaultParameters);
+  SecretMask::Add(macKey);
+  if (basicAuth) SecretMask::AddLogin(*basicAuth);
   return AwaitReply(std::move(pending), std::move(request));
 }
 

@@ -24,18 +24,11 @@ using ApiParameters = std::vector<ApiParameter>;
 
 /// A request to the backend. Its parameters travel in the query (GET, DELETE), as a form (POST) or as JSON (PATCH).
 struct ApiRequest {
-  /// A copy of `text` that is safe to log: without this request's secrets, and with every credential in JSON emptied.
-  std::string Masked(std::string text) const;
-  /// Notes the values of those parameters that are credentials.
-  void AddSecrets(const ApiParameters& candidates);
-
   std::string uri;
   engine::HttpMethod method = engine::HttpMethod::GET;
   ApiParameters parameters;
   /// Takes the place of a body made of the parameters.
   std::optional<std::string> jsonBody;
-  /// What must never be logged, wherever a path, a failure or the server's answer repeats it.
-  std::vector<std::string> secrets;
 };
 
 }  // namespace game

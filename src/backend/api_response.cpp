@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "backend/secret_mask.h"
 #include "core/platform_bridge/pellora_system.h"
 #include "engine/base/log.h"
 
@@ -33,7 +34,7 @@ ErrorData ApiResponse::Error(const ApiReply& response) {
   const std::optional<ErrorData> envelope = IsApiError(response) ? Data<ErrorData>(response) : std::nullopt;
   ErrorData error = envelope ? *envelope : ErrorFromStatus(response);
   for (std::string* text : {&error.Request, &error.Errmsg, &error.ErrorTrace, &error.RequestParams}) {
-    *text = response.request.Masked(*text);
+    *text = SecretMask::Masked(*text);
   }
   return error;
 }
@@ -43,8 +44,7 @@ PendingReply ApiResponse::ResponsePostProcessing(PendingReply pending) {
   if (IsError(response)) {
     PelloraSystem::Instance()->RequestErrorCallback.Emit(Error(response));
   } else {
-    const ApiRequest& request = response.request;
-    engine::LogInfo("Request: {}, Response: {}", request.Masked(request.uri), request.Masked(response.body));
+    engine::LogInfo("Request: {}, Response: {}", response.request.uri, response.body);
   }
   co_return response;
 }

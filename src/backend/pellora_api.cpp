@@ -7,6 +7,7 @@
 #include "backend/device_utils.h"
 #include "backend/login_record.h"
 #include "backend/preference_key.h"
+#include "backend/secret_mask.h"
 #include "core/game.h"
 #include "core/platform_bridge/pellora_system.h"
 #include "core/platform_bridge/shortcut_extensions.h"
@@ -69,6 +70,8 @@ void PelloraApi::InitializeTokenAndMacKey(const std::string& deviceInfo) {
   if (!values || !values->IsComplete()) {
     throw engine::DataError("There is no login record with a token and a signing key; log the device in first.");
   }
+  SecretMask::Add(values->token);
+  SecretMask::Add(values->macKey);
   Login() = *values;
 }
 
@@ -118,9 +121,9 @@ ApiClient PelloraApi::CreateClient(bool useBasicAuth) {
 
 ApiRequest PelloraApi::CreateRequest(std::string uri, Method method, ApiParameters parameters) {
   ApiRequest request{.uri = std::move(uri), .method = method, .parameters = std::move(parameters)};
-  request.AddSecrets(request.parameters);
+  SecretMask::AddCredentials(request.parameters);
   for (const ApiParameter& parameter : request.parameters) {
-    engine::LogInfo("CreateRequest Add Param {} {}", parameter.name, request.Masked(parameter.Text()));
+    engine::LogInfo("CreateRequest Add Param {} {}", parameter.name, parameter.Text());
   }
   return request;
 }

@@ -5,6 +5,7 @@
 
 #include "backend/login_record.h"
 #include "backend/pellora_api.h"
+#include "backend/secret_mask.h"
 #include "backend/user_manager.h"
 
 namespace game {
@@ -88,8 +89,8 @@ PendingReply PelloraApi::UpdateUserInfo(int64_t uid, ApiParameters parameters) {
 }
 
 PendingReply PelloraApi::Logout(const std::string& token) {
-  return SendRequest(
-      ApiRequest{.uri = "/tokens/" + engine::PercentEncode(token), .method = DELETE, .secrets = {token}});
+  SecretMask::Add(token);
+  return SendRequest(ApiRequest{.uri = "/tokens/" + engine::PercentEncode(token), .method = DELETE});
 }
 
 PendingReply PelloraApi::RegisterPush(const std::string& regId) {

@@ -72,7 +72,7 @@ engine::Task<std::optional<Self>> UserManager::DeviceLoginInfo() {
   if (!LoginRecord::Read().empty()) co_return SelfInfo();
   try {
     const ApiReply response = co_await PelloraApi::DeviceLogin();
-    engine::LogInfo("DeviceLoginInfo:{}", response.request.Masked(response.body));
+    engine::LogInfo("DeviceLoginInfo:{}", response.body);
     if (!ApiResponse::IsError(response)) co_return ApiResponse::Data<Self>(response);
   } catch (const engine::DataError& junk) {
     engine::LogError("The device login failed: {}", junk.what());

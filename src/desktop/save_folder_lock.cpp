@@ -9,12 +9,14 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include "engine/storage/disk.h"
+
 namespace desktop {
 namespace {
 
 int OpenLockFile(const std::filesystem::path& folder) {
   std::error_code error;
-  std::filesystem::create_directories(folder, error);
+  engine::CreatePrivateFolders(folder, error);
   if (!error) {
     // The lock file of an earlier run can be writable in a folder that no longer is.
     const bool writable = access(folder.c_str(), W_OK) == 0;

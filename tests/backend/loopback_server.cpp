@@ -80,7 +80,14 @@ struct LoopbackServer::State {
     released.wait(lock, [this] { return !stalled; });
     response.status = IsSigned(request) ? status : 401;
     response.set_header("Location", "/elsewhere");
-    response.set_content(body, "application/json");
+    std::string content = body;
+    if (echo) {
+      const std::string authorization = request.get_header_value("Authorization");
+      content =
+          engine::ReplaceAll(engine::ReplaceAll(content, "{authorization}", authorization), "{target}", request.target);
+      content = engine::ReplaceAll(content, "{body}", request.body);
+    }
+    response.set_content(content, "application/json");
   }
 
   std::unique_ptr<httplib::Server> server;
@@ -92,6 +99,7 @@ struct LoopbackServer::State {
   bool stalled = false;
   int status = 200;
   std::string body;
+  bool echo = false;
   std::vector<Received> received;
 };
 
@@ -113,14 +121,25 @@ LoopbackServer::~LoopbackServer() {
   state_->listener.join();
 }
 
+std::string LoopbackServer::Authorization(const std::string& id, const std::string& secret) {
+  return httplib::make_basic_authentication_header(id, secret).second.substr(std::string_view("Basic ").size());
+}
+
 int LoopbackServer::Port() const { return state_->port; }
 
 void LoopbackServer::Answer(int status, std::string body) {
   const std::scoped_lock lock(state_->mutex);
   state_->status = status;
   state_->body = std::move(body);
+  state_->echo = false;
   state_->stalled = false;
   state_->released.notify_all();
+}
+
+void LoopbackServer::Echo(int status, std::string pattern) {
+  Answer(status, std::move(pattern));
+  const std::scoped_lock lock(state_->mutex);
+  state_->echo = true;
 }
 
 void LoopbackServer::Stall() {

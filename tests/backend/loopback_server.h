@@ -29,9 +29,15 @@ class LoopbackServer {
   /// The signing key that goes with a token.
   static std::string KeyFor(const std::string& token) { return "SECRETkey" + std::to_string(token.size()); }
 
+  /// What a Basic authorization header carries after "Basic ".
+  static std::string Authorization(const std::string& id, const std::string& secret);
+
   int Port() const;
   /// How every request is answered from now on.
   void Answer(int status, std::string body);
+  /// Answers as `Answer` does, with "{authorization}", "{target}" and "{body}" in `pattern` standing for the
+  /// request's Authorization header, its path with the query, and its body, as they came.
+  void Echo(int status, std::string pattern);
   /// Leaves requests unanswered from now on.
   void Stall();
   /// The requests since the last call.

@@ -10,6 +10,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::IsSupersetOf;
+using testing::Not;
 using testing::StartsWith;
 using Api = PelloraApi;
 
@@ -161,6 +162,45 @@ TEST_F(BackendApi, ReportsErrorStatusesAndEnvelopesOnce) {
   }
   server.Answer(200, R"({"errcode":0,"errmsg":"fine"})");
   EXPECT_FALSE(ApiResponse::IsError(Finish(Api::FetchProps())));
+}
+
+TEST_F(BackendApi, NoSecretReachesALogOrAReportThoughTheServerRepeatsIt) {
+  const std::string debugId = "TheDebugClient";
+  const std::string debugSecret = "SECRETofTheDebugClient";
+  host.settings.insert(
+      {{"debugPelloraHost", Address()}, {"debugClientId", debugId}, {"debugClientSecret", debugSecret}});
+  // The server repeats what each request carried, and both builds' client secrets, whichever build asks.
+  const std::string repeated =
+      fmt::format("{{authorization}} {{target}} {{body}} {} {}", server.kClientSecret, debugSecret);
+  const std::string envelope =
+      fmt::format(R"({{"errcode":1001,"errmsg":"{}","error_trace":"","request":"","request_params":""}})", repeated);
+  const std::string plain = fmt::format(R"({{"echo":"{}"}})", repeated);
+  for (const bool debug : {false, true}) {
+    host.debugBuild = debug;
+    for (const std::string& body : {envelope, plain}) {
+      for (const int status : {200, 500}) {
+        server.Echo(status, body);
+        for (const PendingReply& pending :
+             {Api::FetchProps(), Api::BindFacebook(7, "SECRETsocial"), Api::Logout("SECRETold"), Api::DeviceLogin()}) {
+          FailureOf(pending);
+        }
+      }
+    }
+  }
+  Step();
+
+  std::vector<std::string> written = host.sdk.Texts("gameReportUnityError");
+  EXPECT_THAT(written, Contains(HasSubstr("Errmsg: Basic  /tokens/device?timestamp=")));
+  for (const ErrorData& error : errors) written.push_back(error.ToString());
+  for (const auto& line : host.log) written.push_back(line.text);
+  EXPECT_THAT(written, Contains(HasSubstr(R"(Response: {"echo":"Basic  /tokens/device?timestamp=)")));
+  for (const std::string& text : written) {
+    EXPECT_THAT(text, Not(HasSubstr("SECRET")));
+    for (const auto& [id, secret] : {std::pair(std::string(server.kClientId), std::string(server.kClientSecret)),
+                                     std::pair(debugId, debugSecret)}) {
+      EXPECT_THAT(text, Not(HasSubstr(test::LoopbackServer::Authorization(id, secret))));
+    }
+  }
 }
 
 TEST_F(BackendApi, ARequestWithoutAWholeAnswerIsAnErrorWithStatusZero) {

@@ -71,6 +71,17 @@ TEST(Program, EachFailureIsOneClearLineAndAStatus) {
   }
 }
 
+TEST(Program, MakesAMissingSaveFolderForTheUserAlone) {
+  const test::TempFolder parent;
+  const std::filesystem::path folder = parent.Path() / "new" / "saves";
+  {
+    const SaveFolderLock lock(folder);
+  }
+  for (const std::filesystem::path& made : {folder, folder.parent_path()}) {
+    EXPECT_EQ(std::filesystem::status(made).permissions(), std::filesystem::perms::owner_all) << made;
+  }
+}
+
 TEST(Program, AnswersClicksWithoutASoundCardAndQuitsOnSigterm) {
   const test::VirtualDisplay display(kScreen);
   Process program(Command({"--scene", "Gallery"}), {display.Environment(), "SDL_AUDIODRIVER=absent"});

@@ -53,5 +53,28 @@ TEST(ProtectedStore, ADamagedKeyLosesTheTextsAndIsReplacedByAPrivateOne) {
   EXPECT_EQ(fs::status(key).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
+TEST(ProtectedStore, ItsFolderAndFilesAreForTheUserAloneWhateverTheyWereBefore) {
+  test::TestApp app([](test::TestApp& app) { app.host.saveFolder /= "saves"; });
+  const fs::path folder = app.host.saveFolder;
+  ProtectedStore::Set("login", "secret");
+  app.Quit();
+  EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all);
+
+  std::vector<fs::path> files;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+    if (!entry.path().filename().string().starts_with(ProtectedStore::kSaveFile)) continue;
+    files.push_back(entry.path());
+    fs::permissions(entry.path(),
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+  }
+  EXPECT_THAT(files, testing::Contains(folder / ProtectedStore::kKeyFile));
+  EXPECT_GE(files.size(), 2);
+  app.Launch();
+  EXPECT_EQ(ProtectedStore::Get("login"), "secret");
+  for (const fs::path& file : files) {
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write) << file;
+  }
+}
+
 }  // namespace
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include <fmt/format.h>
+#include <openssl/evp.h>
 #include <openssl/rand.h>
 #include <openssl/sha.h>
 
@@ -19,6 +20,17 @@ std::string Sha1Hex(std::string_view bytes) {
   std::array<unsigned char, SHA_DIGEST_LENGTH> digest{};
   SHA1(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), digest.data());
   return Hex(digest);
+}
+
+std::string Base64(std::string_view bytes) {
+  constexpr size_t kGroup = 3;
+  constexpr size_t kGroupText = 4;
+  std::string text((bytes.size() + kGroup - 1) / kGroup * kGroupText + 1, '\0');
+  const int written =
+      EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()),
+                      reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
+  text.resize(written);
+  return text;
 }
 
 std::string NewGuid() {

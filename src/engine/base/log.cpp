@@ -6,9 +6,10 @@ namespace engine {
 
 void Logger::Write(LogLevel level, const std::string& text) {
   if (!Passes(level)) return;
-  CurrentHost().WriteLog(level, text);
+  const std::string shown = mask_ != nullptr ? mask_(text) : text;
+  CurrentHost().WriteLog(level, shown);
   if (std::exchange(notifying_, true)) return;
-  Guarded([&] { written.Emit(level, text); });
+  Guarded([&] { written.Emit(level, shown); });
   notifying_ = false;
 }
 

@@ -27,12 +27,16 @@ class Logger {
   /// Drops every line below `level` from now on.
   void SetLowestLevel(LogLevel level) { lowest_ = level; }
   bool Passes(LogLevel level) const { return level >= lowest_; }
+  /// Every line passes through `mask` before the host or a listener sees it, so that what it takes out reaches
+  /// neither.
+  void SetMask(std::string (*mask)(std::string text)) { mask_ = mask; }
 
   /// Hears every line that passes the filter, except those written by a listener itself.
   Signal<LogLevel, const std::string&> written;
 
  private:
   LogLevel lowest_ = LogLevel::Info;
+  std::string (*mask_)(std::string text) = nullptr;
   bool notifying_ = false;
 };
 

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace engine {
@@ -12,11 +13,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr mode_t kOwnerOnly = 0600;
+constexpr mode_t kOwnerOnlyFolder = 0700;
+
 /// An open file or folder, whose operations throw when they fail.
 class Descriptor {
  public:
   Descriptor(fs::path path, int flags) : path_(std::move(path)) {
-    constexpr mode_t kOwnerOnly = 0600;
     number_ = Checked([&] { return open(path_.c_str(), flags | O_CLOEXEC, kOwnerOnly); });
   }
   ~Descriptor() { close(number_); }
@@ -33,6 +36,10 @@ class Descriptor {
 
   void WriteAll(std::string_view bytes) {
     while (!bytes.empty()) bytes.remove_prefix(Checked([&] { return write(number_, bytes.data(), bytes.size()); }));
+  }
+
+  void MakePrivate() {
+    Checked([this] { return fchmod(number_, kOwnerOnly); });
   }
 
   void Flush() {
@@ -72,7 +79,9 @@ std::optional<std::string> Disk::Read(const Path& file) {
 }
 
 void Disk::Write(const Path& file, std::string_view bytes) {
-  fs::create_directories(file.parent_path());
+  std::error_code error;
+  CreatePrivateFolders(file.parent_path(), error);
+  if (error) throw std::system_error(error, file.parent_path().string());
   Descriptor descriptor(file, O_WRONLY | O_CREAT | O_TRUNC);
   descriptor.WriteAll(bytes);
   descriptor.Flush();
@@ -82,6 +91,27 @@ void Disk::Rename(const Path& from, const Path& to) { fs::rename(from, to); }
 
 void Disk::Remove(const Path& file) { fs::remove(file); }
 
+void Disk::MakePrivate(const Path& file) {
+  if (fs::exists(file)) Descriptor(file, O_RDONLY).MakePrivate();
+}
+
 void Disk::FlushFolder(const Path& folder) { Descriptor(folder, O_RDONLY | O_DIRECTORY).Flush(); }
+
+void CreatePrivateFolders(const fs::path& folder, std::error_code& error) {
+  error.clear();
+  if (folder.empty()) return;
+  const fs::file_type type = fs::status(folder, error).type();
+  if (type == fs::file_type::directory) return;
+  if (type != fs::file_type::not_found) {
+    if (!error) error = std::make_error_code(std::errc::not_a_directory);
+    return;
+  }
+  if (const fs::path parent = folder.parent_path(); parent != folder) {
+    CreatePrivateFolders(parent, error);
+    if (error) return;
+  }
+  // Another program may have made it meanwhile.
+  if (mkdir(folder.c_str(), kOwnerOnlyFolder) != 0 && errno != EEXIST) error.assign(errno, std::generic_category());
+}
 
 }  // namespace engine

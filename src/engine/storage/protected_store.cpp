@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <system_error>
 #include <vector>
 
 #include <openssl/evp.h>
@@ -63,6 +64,19 @@ bool Crypt(Direction direction, const Bytes& key, std::string_view name, Sealed&
 /// The key of this installation, which is made when the first text is stored.
 class KeyFile {
  public:
+  /// The key and the texts, with every copy that the save folder keeps of them, are for the user alone. One that an
+  /// older version wrote or that was put back by hand may not be, so each is made so when the store is first used.
+  KeyFile() {
+    const Disk::Path folder = path_.parent_path();
+    try {
+      for (const std::string& name : disk_.List(folder)) {
+        if (name.starts_with(ProtectedStore::kSaveFile)) disk_.MakePrivate(folder / name);
+      }
+    } catch (const std::system_error&) {
+      // Not the user's own, or on a medium that cannot be changed: the texts can still be read.
+    }
+  }
+
   const std::optional<Bytes>& Find() {
     if (key_) return key_;
     const std::optional<std::string> stored = disk_.Read(path_);
@@ -86,7 +100,10 @@ class KeyFile {
   std::optional<Bytes> key_;
 };
 
-SaveFile& File() { return Slot<SaveStore>().Open(ProtectedStore::kSaveFile); }
+SaveFile& File() {
+  Slot<KeyFile>();  // Before the texts are read, so that they are private by then.
+  return Slot<SaveStore>().Open(ProtectedStore::kSaveFile);
+}
 
 }  // namespace
 
