@@ -61,7 +61,7 @@ void App::SetBackground(bool inBackground) {
 
 void App::Quit() {
   Slot<Scene>().Broadcast(&Component::OnQuit);
-  Slot<SaveStore>().Wait();
+  Slot<SaveStore>().Finish();
 }
 
 }  // namespace engine

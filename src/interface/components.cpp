@@ -51,7 +51,7 @@ void RegisterInterfaceComponents(engine::ComponentTypes& types) {
   types.Add<DialogCanvasController, DialogSettingController, DialogSignController, SingleSignItemController>();
   types.Add<DialogBoosterController, DialogLockTipController, DialogDrugRVController, DialogSmokerController>();
   types.Add<DialogMultiDiamondController, DialogOfflineRewardController, DialogSmokerTalkingController>();
-  types.Add<DialogMapsController, SingleMapController, DialogNextLevelController>();
+  types.Add<DialogMapsController, SingleMapController, DialogNextLevelController, DialogsBase>();
 
   types.Add<BaseBuildUIManager, FactoryPanel, GrayImageCtrl>();
   types.Add<GasStationPanel, OilCtrl, AlbumPanel, AlbumUnit, EarningsProg, WeedLicensePanel, LicenseItem, CenterCtrl>();

@@ -269,6 +269,41 @@ TEST(SavedValuesIsland, TheFarthestIslandThatASaveMayNameStillPlays) {
 }
 
 // A limit that fell behind its table would take honest progress away at every start.
+TEST(SavedValuesStuck, SavesThatKeepFailingAreToldOnceInTheGameAndPlayGoesOn) {
+  test::FaultyDisk disk;
+  test::TestGame game([&disk](test::TestGame& run) {
+    run.Kill();
+    run.host.disk = &disk;
+    run.TestApp::Launch();
+    ArchiveSystem::Initialize();
+  });
+  const auto shown = [] { return test::TestGame::IsShown("DialogCanvas/DialogSaveTrouble"); };
+  const int& told = game.Count(Events::OnSavesFailing);
+  auto& store = engine::Slot<engine::SaveStore>();
+  store.Wait();
+  disk.stuck = {"SYSTEM_ARCHIVE_DATA"};
+  ArchiveSystem::SetDiamondAmount(1);  // So that the next save has to replace it.
+  // The disk may be slower than the turned clock: waiting for it makes the failures come when they are due.
+  const auto play = [&](test::Time time) {
+    game.Wait(time);
+    store.Wait();
+  };
+  play(10.5s);
+  EXPECT_THAT(game.host.TakeLog(LogLevel::Alert), ElementsAre(testing::HasSubstr("could not be saved")));
+  play(10s);
+  EXPECT_FALSE(shown()) << "after a save interval";
+  game.WaitUntil(shown, 15s);
+  EXPECT_TRUE(game.IsInPlay());
+  game.Wait(1s);
+  game.Tap("DialogCanvas/DialogSaveTrouble/Panel/CloseBtn");
+  game.Wait(60s);
+  EXPECT_FALSE(shown());
+  EXPECT_EQ(told, 1);
+  EXPECT_THAT(game.host.TakeLog(LogLevel::Alert), IsEmpty()) << "the same failure again";
+  game.Quit();
+  EXPECT_THAT(game.host.TakeLog(LogLevel::Alert), ElementsAre(testing::HasSubstr("as it closed")));
+}
+
 TEST_F(SavedValues, TheLimitsOfTheRepairMatchTheContent) {
   const auto text = [this](const char* path) { return disk.Read(game.host.assetFolder / path).value(); };
   const auto lastRow = [&](const char* path, std::string_view ending = "") {

@@ -265,6 +265,71 @@ TEST_F(Storage, AFileEditedByHandIsTakenAndALostBackupIsMadeAgain) {
   EXPECT_EQ(Bytes("B.backup"), Bytes("B"));
 }
 
+TEST(StorageLeftovers, AnythingButAFileUnderTheCommitsNamesIsSetAsideAtStartOrInPlay) {
+  for (const bool atStart : {true, false}) {
+    for (const std::string name : {"COMMIT", "A.next", "A.backup.next", "B.drop", "C", "C.backup"}) {
+      SCOPED_TRACE(fmt::format("{} {}", name, atStart ? "at the start" : "in play"));
+      Rig rig;
+      Put("A", 1);
+      Put("B", 1);
+      const auto leave = [&] {
+        fs::create_directory(rig.PathOf(name));
+        std::ofstream(rig.PathOf(name + "/something")) << "x";
+      };
+      if (atStart) {
+        rig.game.Quit();
+        leave();
+        rig.game.Launch();
+      } else {
+        Store().Wait();
+        leave();
+      }
+      Store().Commit([] {
+        Put("A", 2);
+        Put("C", 2);
+      });
+      rig.game.Restart();
+      EXPECT_EQ(Current(), (State{2, 1, 2}));
+      EXPECT_THAT(rig.Alerts(), Contains(HasSubstr("set aside")));
+      EXPECT_EQ(rig.Bytes(name + ".damaged-1/something"), "x");
+    }
+  }
+}
+
+TEST_F(Storage, AFileThatCannotBeReplacedIsReportedOnceAndAgainAtTheQuit) {
+  Put("A", 1);
+  Store().Wait();
+  disk.stuck = {"A"};
+  const auto saveBoth = [](int value) {
+    Store().Commit([value] {
+      Put("A", value);
+      Put("B", value);
+    });
+    Store().Wait();
+  };
+  for (int value = 2; value <= 4; ++value) saveBoth(value);
+  EXPECT_THAT(Alerts(), ElementsAre(HasSubstr("A: Operation not permitted")));
+  game.Wait(3s);
+  EXPECT_NEAR(Store().FailingFor(), 3, 0.1);
+
+  // Mended while the game runs: the next commit writes all that is owed.
+  disk.stuck.clear();
+  saveBoth(5);
+  EXPECT_THAT(Alerts(), ElementsAre("The game is saved again."));
+  EXPECT_EQ(Store().FailingFor(), 0);
+
+  disk.stuck = {"A.next"};
+  saveBoth(6);
+  game.Quit();
+  const std::vector<std::string> alerts = Alerts();
+  ASSERT_THAT(alerts, testing::SizeIs(2));
+  EXPECT_THAT(alerts[1], HasSubstr("could not be saved as it closed"));
+  EXPECT_THAT(alerts[1], HasSubstr(game.host.saveFolder.string()));
+  disk.stuck.clear();
+  game.Launch();
+  EXPECT_EQ(Current(), (State{5, 5, 0}));
+}
+
 struct SavesWhenTold : Component {
   void OnBackground(bool) override { Put("A", 1); }
   void OnQuit() override { Put("A", 2); }

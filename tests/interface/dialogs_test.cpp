@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/economy/offline_reward_system.h"
 #include "core/save/archive_system.h"
 #include "core/save/utils_time.h"
 #include "engine/ui/design_space.h"
@@ -105,6 +106,33 @@ TEST(Rewards, TimeAwayIsPaidWhenTheGameIsClosedInsteadOfTheDialog) {
   game.Restart();
   EXPECT_EQ(game.Dollars(), 8640);
   EXPECT_EQ(ArchiveSystem::DiamondAmount(), 6);
+}
+
+TEST(Rewards, TimeAwayOnTheScreenOutlivesAKillAndIsPaidOnce) {
+  TestGame game;
+  game.dismissWelcome = false;
+  const auto relaunchAfterAKill = [&game] {
+    game.Kill();
+    game.Launch();
+    game.Wait(1s);
+    return game.IsShown(Panel("OfflineReward"));
+  };
+  game.Restart(25h);
+  game.Wait(25s);  // Long enough for saves to land while it is on the screen.
+  ASSERT_TRUE(relaunchAfterAKill());
+  EXPECT_EQ(OfflineRewardSystem::GetRewardAmount().dollarAmount.RealValue, 8640);
+
+  // A claim that no save has taken yet is lost with the kill, and so offered again.
+  game.Tap(Panel("OfflineReward", "Claim"));
+  EXPECT_EQ(game.Dollars(), 8640);
+  ASSERT_TRUE(relaunchAfterAKill());
+  EXPECT_EQ(game.Dollars(), 0);
+  game.Tap(Panel("OfflineReward", "Claim"));
+  game.Wait(11s);
+  relaunchAfterAKill();
+  EXPECT_EQ(game.Dollars(), 8640);
+  EXPECT_EQ(ArchiveSystem::DiamondAmount(), 6);
+  EXPECT_LT(OfflineRewardSystem::GetRewardAmount().dollarAmount.RealValue, 72);
 }
 
 TEST(Dialogs, ALockedBuildingsNoticeLeavesThePlayerFreeUntilTheyLeave) {

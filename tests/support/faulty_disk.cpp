@@ -16,6 +16,7 @@ void FaultyDisk::Fail(int after, int times) {
 }
 
 void FaultyDisk::Write(const Path& file, std::string_view bytes) {
+  CheckNotStuck(file);
   const bool afterFailure = failures > 0;
   if (!FailsNow("write " + file.filename().string())) return Disk::Write(file, bytes);
   if (!afterFailure) Disk::Write(file, bytes.substr(0, bytes.size() / 2));
@@ -23,11 +24,14 @@ void FaultyDisk::Write(const Path& file, std::string_view bytes) {
 }
 
 void FaultyDisk::Rename(const Path& from, const Path& to) {
+  CheckNotStuck(from);
+  CheckNotStuck(to);
   Check("rename " + from.filename().string());
   Disk::Rename(from, to);
 }
 
 void FaultyDisk::Remove(const Path& file) {
+  CheckNotStuck(file);
   Check("remove " + file.filename().string());
   Disk::Remove(file);
 }
@@ -44,6 +48,12 @@ bool FaultyDisk::FailsNow(std::string change) {
   --failuresLeft_;
   ++failures;
   return true;
+}
+
+void FaultyDisk::CheckNotStuck(const Path& file) const {
+  if (stuck.contains(file.filename().string())) {
+    throw std::system_error(std::make_error_code(std::errc::operation_not_permitted), file.string());
+  }
 }
 
 void FaultyDisk::Check(std::string change) {

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <limits>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,12 +27,15 @@ class FaultyDisk : public engine::Disk {
 
   /// Every change that was tried, such as "write NAME.next".
   std::vector<std::string> changes;
+  /// Names of files that, as if locked, can be neither written, renamed nor removed, nor replaced by a rename.
+  std::set<std::string> stuck;
   int failures = 0;
   std::chrono::milliseconds flushTime{};
 
  private:
   bool FailsNow(std::string change);
   void Check(std::string change);
+  void CheckNotStuck(const Path& file) const;
 
   int untilFailure_ = 0;
   int failuresLeft_ = 0;

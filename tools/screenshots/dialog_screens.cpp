@@ -66,6 +66,7 @@ std::vector<Screen> DialogScreens() {
       {"booster_free", Opened<[] { InGameArouse::ArouseBooster(game::BoosterType::LargerBlade, {}); }>},
       {"booster_paid", Opened<OpenPaidBooster>},
       {"lock_tip", Opened<OpenLockTip>},
+      {"not_saved", Opened<[] { DialogsManager::OpenDialog(game::DialogsNames::DialogSaveTrouble); }>},
       {"dealer", Opened<[] { InGameArouse::ArouseDrugRV(true, {}); }>},
       {"customer", Opened<[] { DialogsManager::OpenDialog(game::DialogsNames::DialogSmoker); }>},
       {"conversation", Talk},

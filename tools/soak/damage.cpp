@@ -5,6 +5,8 @@
 
 #include <fmt/core.h>
 
+#include "core/economy/offline_reward_system.h"
+#include "core/framework/custom_event_manager.h"
 #include "core/save/archive_system.h"
 #include "engine/storage/save_store.h"
 #include "soak/child.h"
@@ -36,8 +38,9 @@ void Expect(bool holds, const std::string& what) {
 /// A run on a folder of its own, reported step by step.
 struct Run {
   explicit Run(const fs::path& folder, test::FaultyDisk* disk = nullptr,
-               std::optional<engine::DateTime> utc = std::nullopt)
+               std::optional<engine::DateTime> utc = std::nullopt, bool dismissWelcome = true)
       : game([&](TestGame& run) {
+          run.dismissWelcome = dismissWelcome;
           run.Kill();
           run.host.saveFolder = folder;
           run.host.disk = disk;
@@ -219,13 +222,117 @@ void MovedClock(const fs::path& folder, std::chrono::hours shift) {
   run.PlayFor(30s);
 }
 
+/// The welcome-back reward is offered until a save holds it as paid, whether the run is killed or its last save fails.
+/// Diamonds tell, since only the reward pays them while nothing is played.
+void WelcomeBack(const fs::path& folder, uint64_t seed) {
+  constexpr auto kAway = std::chrono::hours(3);
+  constexpr double kLongestWait = 40;
+  constexpr double kLongestAfterClaim = 25;
+  engine::Random dice(seed);
+  engine::DateTime utc;
+  int diamonds = 0;
+  {
+    Run run(folder);
+    Steers(run, "before the time away");
+    run.PlayFor(12s);
+    diamonds = game::ArchiveSystem::DiamondAmount();
+    run.game.Quit();
+    utc = run.game.host.utcNow + kAway;
+  }
+  test::FaultyDisk disk;
+  std::unique_ptr<Run> run;
+  const auto next = [&](bool paid = false) {
+    if (run) utc = run->game.host.utcNow;
+    run.reset();
+    run = std::make_unique<Run>(folder, &disk, utc, false);
+    run->game.WaitUntil([] { return TestGame::IsShown("DialogCanvas/DialogOfflineReward"); }, 5s);
+    run->game.Wait(1s);  // Until it has slid in.
+    const int found = game::ArchiveSystem::DiamondAmount() - diamonds;
+    Expect(paid || found == 0, fmt::format("{} diamonds were paid, and no claim was saved.", found));
+    return std::pair(found, game::OfflineRewardSystem::GetRewardAmount().diamondAmount);
+  };
+
+  const int reward = next().second;
+  Expect(reward > 0, "The time away was not offered.");
+  run->game.Wait(test::Time(dice.Uniform(0, kLongestWait)));
+  run->game.Kill();
+  Expect(next().second >= reward, "A kill lost the reward that was on the screen.");
+
+  engine::Slot<engine::SaveStore>().Wait();
+  disk.Fail();
+  run->game.Quit();
+  disk.Heal();
+  Expect(next().second >= reward, "A quit that could not be saved lost the reward.");
+
+  run->game.Tap("DialogCanvas/DialogOfflineReward/Panel/Claim");
+  run->game.Wait(test::Time(dice.Uniform(0, kLongestAfterClaim)));
+  run->game.Kill();
+  const auto [found, again] = next(true);
+  Expect((found == reward && again == 0) || (found == 0 && again >= reward),
+         fmt::format("After a claim and a kill, {} diamonds were found and {} offered again.", found, again));
+}
+
+/// Folders under the commit's names, left at the start and in play, are set aside and the saves go on.
+void Leftovers(const fs::path& folder) {
+  const auto leave = [&folder](const std::string& name) {
+    fs::create_directories(folder / name / "inside");
+    std::ofstream(folder / name / "inside" / "note") << "not the game's";
+  };
+  leave("COMMIT");
+  leave("SYSTEM_ARCHIVE_DATA.next");
+  Run run(folder);
+  Steers(run, "with folders in the commit's way");
+  engine::Slot<engine::SaveStore>().Wait();
+  leave("UI_MODULE_ARCHIVE.backup.next");
+  run.PlayFor(25s);
+  engine::Slot<engine::SaveStore>().Wait();
+  Expect(run.Alerted("stood in the way") && !run.Alerted("could not be saved"),
+         "The folders in the way were not set aside, or stopped a save.");
+  run.game.Kill();
+  Run next(folder);
+  Steers(next, "after the folders were set aside");
+  Expect(run.HeldLately(FirstState(next), kSaveInterval.count() + kWriterLag),
+         fmt::format("With folders in the way, {} was found.", FirstState(next).Text()));
+}
+
+/// A file that cannot be replaced stops the saves: the player hears of it once, and as the game quits what to do.
+void StuckFile(const fs::path& folder, uint64_t seed) {
+  engine::Random dice(seed);
+  // Each of these changes in every few saves of play.
+  const std::array<std::string, 3> files{"SYSTEM_ARCHIVE_DATA", "MACHINE_AREA_DATA.backup", "GAME_DATA_FILE"};
+  test::FaultyDisk disk;
+  Run run(folder, &disk);
+  Steers(run, "before a file is stuck");
+  const int& told = run.game.Count(game::CustomEventNames::OnSavesFailing);
+  engine::Slot<engine::SaveStore>().Wait();
+  disk.stuck = {files[static_cast<size_t>(dice.Below(files.size()))]};
+  run.PlayFor(65s);
+  Steers(run, "while a file is stuck");
+  Expect(told == 1, fmt::format("The player was told {} times that nothing is saved.", told));
+  // Mended in play: what is owed is written.
+  engine::Slot<engine::SaveStore>().Wait();
+  disk.stuck.clear();
+  run.PlayFor(test::Time(dice.Uniform(11, 20)));
+  engine::Slot<engine::SaveStore>().Wait();
+  Expect(run.Alerted("saved again"), "Nothing was said when the saves worked again.");
+  disk.stuck = {"SYSTEM_ARCHIVE_DATA.next"};
+  game::ArchiveSystem::SetIslandCutProgress(dice.Uniform(0, 1));  // Something for the quit to save.
+  run.game.Quit();
+  Expect(run.Alerted("as it closed") && run.Alerted(folder.string()), "The quit did not say what to do.");
+  disk.stuck.clear();
+  Run next(folder);
+  Steers(next, "after a file was stuck");
+}
+
 }  // namespace
 
 std::vector<std::string> FileDamages() {
   return {"truncate", "flip", "empty", "delete", "both-truncate", "both-flip", "both-empty", "both-delete"};
 }
 
-std::vector<std::string> FolderDamages() { return {"range", "disk", "clock-forward", "clock-back"}; }
+std::vector<std::string> FolderDamages() {
+  return {"range", "disk", "clock-forward", "clock-back", "welcome-back", "leftovers", "stuck"};
+}
 
 int DamageCase(const ChildOptions& options) try {
   constexpr auto kDays = std::chrono::hours(24 * 3);
@@ -238,6 +345,12 @@ int DamageCase(const ChildOptions& options) try {
     FullDisk(copy.Path(), options.seed);
   } else if (damage.starts_with("clock-")) {
     MovedClock(copy.Path(), damage == "clock-forward" ? kDays : -kDays);
+  } else if (damage == "welcome-back") {
+    WelcomeBack(copy.Path(), options.seed);
+  } else if (damage == "leftovers") {
+    Leftovers(copy.Path());
+  } else if (damage == "stuck") {
+    StuckFile(copy.Path(), options.seed);
   } else {
     Fingerprint sound;
     {

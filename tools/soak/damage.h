@@ -9,7 +9,8 @@ struct ChildOptions;
 
 /// The damages done to each save file in turn: truncated, a bit flipped, emptied or deleted, in one copy or both.
 std::vector<std::string> FileDamages();
-/// The damages done to the folder as a whole: values out of range, a full disk, the wall clock moved.
+/// The damages done to the folder as a whole: values out of range, a full disk, the wall clock moved, a kill or a
+/// failed save on the welcome-back reward, folders in the commit's way and a file that cannot be replaced.
 std::vector<std::string> FolderDamages();
 
 /// Copies the save folder, damages the copy, and checks that the game starts, plays, says what it recovered and keeps

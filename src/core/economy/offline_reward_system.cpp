@@ -19,6 +19,7 @@ constexpr double kMinutesPerDiamond = 20;
 struct Absence {
   bool initialized = false;
   bool allowShow = false;
+  bool stamping = false;
   std::chrono::duration<double, std::chrono::minutes::period> timeSub{};
 };
 
@@ -38,8 +39,13 @@ void OfflineRewardSystem::Initialize() {
   if (std::exchange(absence.initialized, true)) return;
   const engine::DateTime lastQuit = ArchiveSystem::LastQuitTime();
   absence.allowShow = lastQuit != engine::DateTime();
-  if (absence.allowShow) absence.timeSub = engine::DateTime::Now() - lastQuit;
+  if (!absence.allowShow) return StartQuitTimeStamp();
+  absence.timeSub = engine::DateTime::Now() - lastQuit;
   DialogsManager::OpenDialogOfflineReward();
+}
+
+void OfflineRewardSystem::StartQuitTimeStamp() {
+  if (std::exchange(engine::Slot<Absence>().stamping, true)) return;
   Timer::LoopAction({}, kStampSeconds, UpdateQuitTime, {.executeOnStart = true});
 }
 

@@ -106,6 +106,8 @@ struct CustomEventNames {
   static constexpr Event<UpgradeItem> UpgradeAttribute{"UpgradeAttribute"};
   static constexpr Event<> GetLicense{"GetLicense"};
   static constexpr Event<> ShowLicensePanel{"ShowLicensePanel"};
+  /// Nothing could be saved for longer than the save loop's interval.
+  static constexpr Event<> OnSavesFailing{"OnSavesFailing"};
 };
 
 }  // namespace game

@@ -30,6 +30,8 @@ constexpr double kFirstUpgradeDollars = 600;
 
 struct ArchiveState {
   engine::SaveFile* storage = nullptr;
+  /// The player has been told that the saves keep failing, and not since told that they work.
+  bool toldOfFailures = false;
 };
 
 bool IsOpen() { return Slot<ArchiveState>().storage != nullptr; }
@@ -37,6 +39,17 @@ bool IsOpen() { return Slot<ArchiveState>().storage != nullptr; }
 std::string SaleKey(std::string_view weedString) {
   const int level = WeedColorConfig::weedLevelConfig.at(std::string(weedString));
   return fmt::format("{0}_{1}", NameOf(ArchiveSystem::Key::WeedSaleAmount), level);
+}
+
+/// Once in each stretch in which nothing could be saved for longer than the loop's interval: a single failure is no
+/// more than a save's worth, and the next sync may well make up for it.
+void TellIfSavesKeepFailing() {
+  bool& told = Slot<ArchiveState>().toldOfFailures;
+  const double failing = Slot<SaveStore>().FailingFor();
+  if (failing == 0) told = false;
+  if (failing > kSaveIntervalSeconds && !std::exchange(told, true)) {
+    CustomEventManager::DispatchEvent(Events::OnSavesFailing);
+  }
 }
 
 template <class T>
@@ -67,6 +80,7 @@ void ArchiveSystem::SyncStorage() {
     engine::LogInfo("存档系统初始化未完成，存储操作不执行");
     return;
   }
+  TellIfSavesKeepFailing();
   Slot<SaveStore>().Commit([] {
     DataController::Instance().CoverGameData();
     RealSync();

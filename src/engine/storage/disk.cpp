@@ -71,6 +71,8 @@ std::vector<std::string> Disk::List(const Path& folder) {
   return names;
 }
 
+bool Disk::IsPlainFile(const Path& path) { return fs::is_regular_file(fs::symlink_status(path)); }
+
 std::optional<std::string> Disk::Read(const Path& file) {
   if (!fs::exists(file)) return std::nullopt;
   std::string bytes(fs::file_size(file), '\0');

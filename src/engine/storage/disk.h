@@ -18,6 +18,8 @@ class Disk {
 
   /// The names in a folder, sorted; none if there is no such folder.
   virtual std::vector<std::string> List(const Path& folder);
+  /// Whether a plain file lies there, and not a folder, a link or anything else.
+  virtual bool IsPlainFile(const Path& path);
   /// Nothing if there is no such file.
   virtual std::optional<std::string> Read(const Path& file);
   /// Returns once the bytes are on the medium. Makes the folder if need be, for the user alone.

@@ -23,6 +23,14 @@ bool Has(const std::vector<std::string>& names, const std::string& name) {
 
 bool IsStaged(const std::string& name) { return name.ends_with(kNext) || name.ends_with(kDrop); }
 
+/// A name beside the file's that nothing uses, and that the game never touches again.
+std::string AsideName(const std::vector<std::string>& names, const std::string& fileName) {
+  int number = 1;
+  const auto aside = [&] { return fmt::format("{}.damaged-{}", fileName, number); };
+  while (Has(names, aside())) ++number;
+  return aside();
+}
+
 std::string DigestOf(const std::optional<std::string>& content) { return content ? Sha1Hex(*content) : ""; }
 
 /// For a step that is worth trying now but is repeated by the next commit, which reports it if it fails again.
@@ -42,6 +50,7 @@ SaveFolder::SaveFolder(Disk& disk, Disk::Path path) : disk_(disk), path_(std::mo
     if (leftovers == Leftovers::Completed) LogAlert("The last save was interrupted; it has now been completed.");
     if (leftovers == Leftovers::Discarded) LogAlert("The last save was interrupted; the one before it is used.");
   });
+  for (const std::string& notice : TakeNotices()) LogAlert("{}", notice);
 }
 
 std::optional<StoredValues> SaveFolder::Read(const std::string& name) {
@@ -116,11 +125,22 @@ void SaveFolder::MoveDamagedAside() {
   while (!damaged_.empty()) {
     const std::vector<std::string> names = disk_.List(path_);
     const std::string& fileName = *damaged_.begin();
-    int number = 1;
-    const auto aside = [&] { return fmt::format("{}.damaged-{}", fileName, number); };
-    while (Has(names, aside())) ++number;
-    if (Has(names, fileName)) disk_.Rename(path_ / fileName, path_ / aside());
+    if (Has(names, fileName)) disk_.Rename(path_ / fileName, path_ / AsideName(names, fileName));
     damaged_.erase(damaged_.begin());
+  }
+}
+
+// Only the game's own plain files can be renamed into place or removed: a folder left under one of the commit's names,
+// say, would stop every commit from then on.
+void SaveFolder::MoveLeftoversAside() {
+  const std::vector<std::string> names = disk_.List(path_);
+  for (const std::string& name : names) {
+    const bool inTheWay = name == kCommitMark || IsStaged(name) || Has(names, name + kNext) || Has(names, name + kDrop);
+    if (!inTheWay || disk_.IsPlainFile(path_ / name)) continue;
+    const std::string aside = AsideName(disk_.List(path_), name);
+    disk_.Rename(path_ / name, path_ / aside);
+    notices_.push_back(
+        fmt::format("{} stood in the way of the saves, and has been set aside as {}.", (path_ / name).string(), aside));
   }
 }
 
@@ -129,6 +149,7 @@ void SaveFolder::Stage(const std::string& fileName, const Content& content) {
 }
 
 SaveFolder::Leftovers SaveFolder::Settle() {
+  MoveLeftoversAside();
   std::vector<std::string> names = disk_.List(path_);
   const bool committed = Has(names, kCommitMark);
   std::erase_if(names, std::not_fn(IsStaged));

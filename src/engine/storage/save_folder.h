@@ -4,6 +4,8 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/storage/disk.h"
 #include "engine/storage/stored_value.h"
@@ -21,6 +23,8 @@ class SaveFolder {
   std::optional<StoredValues> Read(const std::string& name);
   /// If this throws, the next start finds the files either all as they were or all as they were to be.
   void Commit(const SaveSnapshots& snapshots);
+  /// What the player should be told of the commits since the last call, beyond their failures.
+  std::vector<std::string> TakeNotices() { return std::exchange(notices_, {}); }
 
  private:
   /// A file's bytes; nothing stands for no file.
@@ -32,6 +36,7 @@ class SaveFolder {
   Content ReadBytes(const std::string& fileName);
   bool BackupMatches(const std::string& name, const std::string& bytes);
   void MoveDamagedAside();
+  void MoveLeftoversAside();
   void Stage(const std::string& fileName, const Content& content);
   /// Puts the staged files in place if the commit mark is there, and removes them if it is not.
   Leftovers Settle();
@@ -42,6 +47,7 @@ class SaveFolder {
   std::map<std::string, std::string> digests_;
   /// Nothing is written until these are out of the way.
   std::set<std::string> damaged_;
+  std::vector<std::string> notices_;
 };
 
 }  // namespace engine

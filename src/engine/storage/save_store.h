@@ -28,10 +28,14 @@ class SaveStore {
   /// How many commits have been made; the speed figures leave the steps that save out.
   int Commits() const { return commits_; }
 
-  /// Logs the saves that have failed.
+  /// Logs the saves that have failed, a failure that repeats only once.
   void Step();
   /// Returns when everything that has been synced is on the disk, or has been logged as failed.
   void Wait();
+  /// Waits as the game ends. If the last commit failed, says what is lost and what to do about it.
+  void Finish();
+  /// The real time since the first of the failures in a row that the last commit belongs to; 0 if it succeeded.
+  double FailingFor() const;
 
  private:
   friend class SaveFile;
@@ -46,6 +50,9 @@ class SaveStore {
   std::optional<SaveSnapshots> group_;
   Compression defaultCompression_ = Compression::None;
   int commits_ = 0;
+  /// Since when, and why, commits have been failing.
+  std::optional<double> failingSince_;
+  std::string lastFailure_;
 };
 
 }  // namespace engine

@@ -1,5 +1,8 @@
 #include "engine/storage/save_writer.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/storage/save_folder.h"
 
 namespace engine {
@@ -30,9 +33,9 @@ void SaveWriter::Wait() {
   changed_.wait(lock, [this] { return !requested_ && !writing_; });
 }
 
-std::vector<std::string> SaveWriter::TakeFailures() {
+SaveWriter::Report SaveWriter::TakeReport() {
   const std::lock_guard lock(mutex_);
-  return std::exchange(failures_, {});
+  return std::exchange(report_, {.failing = report_.failing});
 }
 
 void SaveWriter::Run() {
@@ -47,11 +50,14 @@ void SaveWriter::Run() {
       folder_.Commit(snapshots);
       snapshots.clear();
       lock.lock();
+      report_.failing = false;
     } catch (const std::exception& error) {
       lock.lock();
-      failures_.emplace_back(error.what());
+      report_.failures.emplace_back(error.what());
+      report_.failing = true;
       waiting_.merge(snapshots);
     }
+    std::ranges::move(folder_.TakeNotices(), std::back_inserter(report_.notices));
     writing_ = false;
     changed_.notify_all();
   }

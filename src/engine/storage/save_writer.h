@@ -23,8 +23,15 @@ class SaveWriter {
   void Submit(SaveSnapshots snapshots);
   /// Returns when the thread is idle. The folder is then the caller's until the next `Submit`.
   void Wait();
-  /// Why commits have failed since the last call.
-  std::vector<std::string> TakeFailures();
+  /// What the commits that ended since the last call have to say.
+  struct Report {
+    std::vector<std::string> notices;
+    /// Why commits failed.
+    std::vector<std::string> failures;
+    /// Whether the last commit that ended, then or earlier, failed.
+    bool failing = false;
+  };
+  Report TakeReport();
 
  private:
   void Run();
@@ -33,7 +40,7 @@ class SaveWriter {
   std::mutex mutex_;
   std::condition_variable changed_;
   SaveSnapshots waiting_;
-  std::vector<std::string> failures_;
+  Report report_;
   bool requested_ = false;
   bool writing_ = false;
   bool stopping_ = false;

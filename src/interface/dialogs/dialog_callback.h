@@ -18,6 +18,8 @@ enum class DialogsNames {
   DialogMaps = 9,
   DialogSign = 10,
   DialogLockTip = 11,
+  /// Says that the game cannot save.
+  DialogSaveTrouble = 12,
   DialogDrugRV = 101,
   DialogBooster = 102,
   DialogSmoker = 103,

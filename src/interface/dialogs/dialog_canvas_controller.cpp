@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "core/framework/custom_event_manager.h"
 #include "core/services/addressable_system.h"
 #include "core/services/ads_system.h"
 #include "engine/scene/prefab.h"
 #include "engine/ui/canvas.h"
 #include "interface/dialogs/dialogs_base.h"
+#include "interface/dialogs/dialogs_manager.h"
 
 namespace game {
 namespace {
@@ -26,6 +28,8 @@ void DialogCanvasController::OnCreate() {
   overlayBlocker = &GetNode().At("OverLayBlocker");
   SetBlock(false);
   AdsSystem::WatchWindows(this, IsAnyShowing);
+  CustomEventManager::OnListener(this, CustomEventNames::OnSavesFailing,
+                                 [] { DialogsManager::OpenDialog(DialogsNames::DialogSaveTrouble); });
 }
 
 engine::Task<> DialogCanvasController::Initialize() {

@@ -95,6 +95,8 @@ void DialogOfflineRewardController::Pay(int multi) {
   const int owed = reward.Claim(multi);
   CurrencySystem::ObtainDollar(rewardAmount.dollarAmount * owed, true, false);
   if (rewardAmount.diamondAmount > 0) CurrencySystem::ObtainDiamond(owed * rewardAmount.diamondAmount);
+  // In the same step as the payment, so that every save holds both or neither.
+  OfflineRewardSystem::StartQuitTimeStamp();
 }
 
 }  // namespace game

@@ -59,7 +59,7 @@ class DialogMultiDiamondController : public DialogsBase {
 class DialogOfflineRewardController : public DialogsBase {
  public:
   static void Describe(engine::Fields<DialogOfflineRewardController>& fields);
-  /// Closing the game instead of the dialog pays as well, since the next run counts the time away afresh.
+  /// Closing the game instead of the dialog pays as well.
   void OnQuit() override;
 
   void SetContent();
