@@ -81,11 +81,11 @@ void PlayerBot::Spend() {
 
 void PlayerBot::UnlockAreas() {
   if (TestGame::Dollars() < areaReserve_) return;
-  areaReserve_ = 0;
   for (int area = 1; area <= kAreas; ++area) {
     const Node& pad = Area().At(fmt::format("UnlockPads/Area{}", area));
     if (!pad.IsActive() || game::MachineAreaManager::IsUnlocked(area)) continue;
-    if (!OpenPanel(pad.Position(), "AreaUnlockPanel")) continue;
+    // Whatever kept the panel shut, the money saved up for this area stays saved until the next try.
+    if (!OpenPanel(pad.Position(), "AreaUnlockPanel")) return;
     Node& unlock = TestGame::At(PanelPath("AreaUnlockPanel/Unlock"));
     const double price = PriceOn(unlock).value_or(0);
     CloseDialogs();
@@ -104,6 +104,7 @@ void PlayerBot::UnlockAreas() {
       return;
     }
   }
+  areaReserve_ = 0;
 }
 
 int PlayerBot::BuyWhileItPays(const std::function<Node*()>& findButton, int most) {
