@@ -30,6 +30,8 @@ constexpr test::Time kPanelOpening = 700ms;
 constexpr double kIntakePatience = 4;
 /// How long a building panel may take to go before the player closes it.
 constexpr double kPanelPatience = 2;
+/// How many panels that open on the way to another the player closes before giving up on it.
+constexpr int kMostDetours = 3;
 constexpr const char* kMapChart = "DialogCanvas/DialogMaps/Panel/Chart";
 constexpr const char* kMapContent = "DialogCanvas/DialogMaps/Panel/Chart/Content";
 constexpr const char* kPanels = "BaseBuildUIManager/BG/Panels/";
@@ -165,12 +167,25 @@ void PlayerBot::UnloadAtIntake() {
 }
 
 bool PlayerBot::OpenPanel(Vec3 where, std::string_view panel) {
-  game_.DriveTo(where);
   const std::string path = PanelPath(panel);
-  for (int step = 0; step < 120 && !FindShown(path); ++step) game_.Step();
-  if (!FindShown(path)) return false;
-  game_.Wait(kPanelOpening);
-  return true;
+  for (int detour = 0; detour <= kMostDetours; ++detour) {
+    CloseDialogs();
+    WaitForPlay();
+    game_.DriveTo(where);
+    for (int step = 0; step < 120 && !FindShown(path); ++step) game_.Step();
+    if (FindShown(path)) {
+      game_.Wait(kPanelOpening);
+      return true;
+    }
+    // The way may lead over another pad, whose panel opens instead. A player closes it and drives on, and from inside
+    // that pad the way no longer avoids it.
+    Node* close = ShownPanelClose();
+    if (close == nullptr) return false;
+    Say(fmt::format("closed {} on the way to {}", close->Path(), panel));
+    TapWhenReady(*close);
+    WaitForPlay();
+  }
+  return false;
 }
 
 void PlayerBot::ClosePanel(std::string_view panel) {

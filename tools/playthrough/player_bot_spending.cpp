@@ -81,11 +81,11 @@ void PlayerBot::Spend() {
 
 void PlayerBot::UnlockAreas() {
   if (TestGame::Dollars() < areaReserve_) return;
-  areaReserve_ = 0;
   for (int area = 1; area <= kAreas; ++area) {
     const Node& pad = Area().At(fmt::format("UnlockPads/Area{}", area));
     if (!pad.IsActive() || game::MachineAreaManager::IsUnlocked(area)) continue;
-    if (!OpenPanel(pad.Position(), "AreaUnlockPanel")) continue;
+    // Whatever kept the panel shut, the money saved up for this area stays saved until the next try.
+    if (!OpenPanel(pad.Position(), "AreaUnlockPanel")) return;
     Node& unlock = TestGame::At(PanelPath("AreaUnlockPanel/Unlock"));
     const double price = PriceOn(unlock).value_or(0);
     CloseDialogs();
@@ -104,6 +104,7 @@ void PlayerBot::UnlockAreas() {
       return;
     }
   }
+  areaReserve_ = 0;
 }
 
 int PlayerBot::BuyWhileItPays(const std::function<Node*()>& findButton, int most) {
@@ -161,9 +162,10 @@ void PlayerBot::UpgradeAttributes() {
 
 void PlayerBot::UpgradeProduction() {
   productionWish_ = kNever;
-  const auto visit = [this](const Node& pad, std::string_view panel, const std::vector<std::string>& buttons) {
+  const auto visit = [this](const Node& pad, std::string_view panel, const std::vector<std::string>& buttons,
+                            const std::function<bool()>& isWanted) {
     if (!pad.IsActive() || !OpenPanel(pad.Position(), panel)) return;
-    for (bool boughtAny = true; boughtAny;) {
+    for (bool boughtAny = true; boughtAny && isWanted();) {
       boughtAny = false;
       for (const std::string& name : buttons) {
         Node& button = TestGame::At(PanelPath(panel) + "/" + name);
@@ -180,15 +182,16 @@ void PlayerBot::UpgradeProduction() {
   };
   for (int machine = 1; machine <= kMachines; ++machine) {
     const Node& site = Area().At(fmt::format("Machines/Site{}/Collider/UpgradePad", machine));
-    visit(site, "MachineUpgradePanel", {"Speed/Buy", "Price/Buy"});
+    visit(site, "MachineUpgradePanel", {"Speed/Buy", "Price/Buy"}, [] { return true; });
   }
   for (int store = 1; store <= kStores; ++store) {
     const Node* pad = Area().Find(fmt::format("Stores/Store{}/UpgradePad", store));
     if (pad == nullptr) continue;
     const auto* area = Area().At(fmt::format("Stores/Store{}", store)).Get<game::StoreAreaBase>();
-    // A store only needs room once it has filled up.
-    if (area == nullptr || area->Room() > 0) continue;
-    visit(*pad, "StoreAreaUpgradePanel", {"Buy"});
+    // A store only needs room once it has filled up, and then one level, until it fills up again.
+    const auto isFull = [area] { return area != nullptr && area->Room() <= 0; };
+    if (!isFull()) continue;
+    visit(*pad, "StoreAreaUpgradePanel", {"Buy"}, isFull);
   }
 }
 
