@@ -39,6 +39,9 @@ class TestGame : public TestApp {
   /// Finds its way there, and stops on arrival or when a zone takes over.
   void DriveTo(engine::Vec3 target);
   void DriveTo(std::string_view path) { DriveTo(At(path).Position()); }
+  /// Steers along a way in world x and z, as a player who follows it by eye, and stops at its end or when a zone takes
+  /// over.
+  void DriveAlong(const std::vector<engine::Vec2>& route);
   /// Mows until at least so many more plants are cut, and lets the pieces land.
   void CutPlants(int count);
   /// Mows the nearest plants for as long as `more` answers true and play goes on. False if none was left standing.
@@ -78,6 +81,7 @@ class TestGame : public TestApp {
   /// Pushes the stick towards `direction` in each step for as long as that answers with one.
   void HoldStick(const std::function<std::optional<engine::Vec2>()>& direction);
   void Follow(engine::Vec3 target, const std::function<bool()>& isDone);
+  void Follow(const std::vector<engine::Vec2>& route, const std::function<bool()>& isDone);
 
   std::vector<std::function<void()>> registrations_;
 };

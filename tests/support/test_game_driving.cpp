@@ -58,6 +58,10 @@ void TestGame::DriveTo(Vec3 target) {
   Follow(target, [] { return false; });
 }
 
+void TestGame::DriveAlong(const std::vector<Vec2>& route) {
+  Follow(route, [] { return false; });
+}
+
 void TestGame::CutPlants(int count) {
   constexpr float kIntoTheField = 0.6f;
   const int goal = CutCount() + count;
@@ -105,10 +109,11 @@ void TestGame::HoldStick(const std::function<std::optional<Vec2>()>& direction) 
   Release();
 }
 
-void TestGame::Follow(Vec3 target, const std::function<bool()>& isDone) {
+void TestGame::Follow(Vec3 target, const std::function<bool()>& isDone) { Follow(FindRoute(Player(), target), isDone); }
+
+void TestGame::Follow(const std::vector<Vec2>& route, const std::function<bool()>& isDone) {
   constexpr float kLookAhead = 0.16f;
   constexpr float kArrived = 0.07f;
-  const std::vector<Vec2> route = FindRoute(Player(), target);
   const double deadline = engine::GameTime() + kLongestDrive.count();
   size_t next = 0;
   HoldStick([&]() -> std::optional<Vec2> {

@@ -232,7 +232,8 @@ void PlayerBot::WaitForPlay() {
     // end, is closed as a player would.
     const bool inBuilding = game::GameManager::Instance().CheckCurrentGameState(game::GameState::ENTERBUILD);
     if (Node* close = inBuilding && Clock() - since > kPanelPatience ? ShownPanelClose() : nullptr) {
-      Say(fmt::format("closed {}, which opened on the way", close->Path()));
+      const Vec3 place = TestGame::Player().Position() - TestGame::At("Home").Position();
+      Say(fmt::format("closed {}, which opened on the way at ({:.2f}, {:.2f})", close->Path(), place.x, place.z));
       TapWhenReady(*close);
       since = Clock();
       continue;

@@ -1,0 +1,224 @@
+#include <gmock/gmock.h>
+
+#include "core/framework/custom_event_names.h"
+#include "core/save/archive_system.h"
+#include "core/save/player_data.h"
+#include "engine/physics/character_controller.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/walls.h"
+#include "support/production_setup.h"
+#include "support/route_finder.h"
+#include "support/test_game.h"
+
+namespace game {
+namespace {
+
+using engine::Node;
+using engine::Vec2;
+using engine::Vec3;
+using test::TestGame;
+
+/// A carrier counts as held while it goes at less than this share of its speed on open deck...
+constexpr float kHeldShare = 0.5f;
+/// ...and a hold longer than this is a snag.
+constexpr int kLongestHoldSteps = 18;
+constexpr test::Time kPanelOpening = 700ms;
+constexpr const char* kPanels = "BaseBuildUIManager/BG/Panels";
+
+/// A place on the deck that opens something, or that the player is sent to.
+struct Pad {
+  std::string name;
+  const Node* zone;
+};
+
+/// Every pad that the barge shows as it stands: the buildings, the sale point while it is there, the pier and the
+/// pads of production.
+std::vector<Pad> ShownPads() {
+  std::vector<Pad> pads;
+  for (const Node* zone : TestGame::At("Trigger").Children()) {
+    if (zone->name == "EnterOrLeaveTriger") continue;
+    if (zone->name == "RecycleStore" && !TestGame::IsShown("Home/Scene/Other/sell/Pad")) continue;
+    pads.push_back({zone->name, zone});
+  }
+  Node& area = TestGame::At("Home/MachineArea");
+  area.Visit([&pads, prefix = area.Path().size() + 1](const Node& node) {
+    if (!node.IsActive()) return false;
+    const bool isPad = node.name == "UpgradePad" || node.name == "IntakePad" || node.Parent()->name == "UnlockPads";
+    // The first unlock pad lies on the sale point, whose zone answers for it.
+    if (isPad && node.name != "Area1") pads.push_back({node.Path().substr(prefix), &node});
+    return !isPad;
+  });
+  return pads;
+}
+
+/// How often the panels of the deck have been asked for, all kinds together.
+class PanelCount {
+ public:
+  explicit PanelCount(TestGame& game) {
+    for (const auto event :
+         {CustomEventNames::OnEnterGameShop, CustomEventNames::OnEnterUpgrade, CustomEventNames::OnEnterFactory,
+          CustomEventNames::OnEnterWeedAlbum, CustomEventNames::OnEnterGasStation, CustomEventNames::OnEnterAreaUnlock,
+          CustomEventNames::OnEnterMachineUpgrade, CustomEventNames::OnClickStoreAreaUpgrade}) {
+      counts_.push_back(&game.Count(event));
+    }
+  }
+  int operator()() const {
+    int sum = 0;
+    for (const int* count : counts_) sum += *count;
+    return sum;
+  }
+
+ private:
+  std::vector<const int*> counts_;
+};
+
+/// Drives the player about and tells where it was held up and which panels opened on the way.
+class Driver {
+ public:
+  explicit Driver(TestGame& game) : game_(game), panels_(game) {
+    game_.afterStep = [this](test::Time) {
+      if (TestGame::IsInPlay()) trail_.push_back(Place());
+    };
+  }
+  Driver(const Driver&) = delete;
+  Driver& operator=(const Driver&) = delete;
+  ~Driver() { game_.afterStep = {}; }
+
+  /// How far the carrier goes in a step on open deck, pushed straight from where it stands.
+  void MeasureOpenDeck(Vec2 direction) {
+    game_.Steer(direction, 1s);
+    open_ = glm::distance(trail_.back(), trail_[trail_.size() - kLongestHoldSteps]) / (kLongestHoldSteps - 1);
+    ASSERT_GT(open_, 0.005f);
+  }
+
+  /// Follows a way to its end, or until the zone of `destination` takes over, closing any other panel that opens
+  /// on it; answers how many did.
+  int Follow(const std::vector<Vec2>& route, const std::string& what, const Node* destination = nullptr) {
+    const int before = panels_();
+    Drive(route, what);
+    for (int tries = 0; !TestGame::IsInPlay() && !IsIn(destination) && tries < 3; ++tries) {
+      ADD_FAILURE() << what << ": " << Answering() << " opened on the way, at " << Here();
+      ClosePanel();
+      const Vec2 end = route.back();
+      Drive(test::FindPlayersRoute(TestGame::Player(), Vec3(end.x, 0, end.y)), what);
+    }
+    const bool opened = !TestGame::IsInPlay();
+    if (destination != nullptr) EXPECT_TRUE(IsIn(destination)) << what << ": it ended at " << Here();
+    return panels_() - before - (opened ? 1 : 0);
+  }
+
+  /// Drives straight to a pad, or the way a player goes round what stands between, and closes what it opens.
+  int DriveTo(const Pad& pad, const std::string& from) {
+    const int strays =
+        Follow(test::FindPlayersRoute(TestGame::Player(), pad.zone->Position()), from + " to " + pad.name, pad.zone);
+    if (!TestGame::IsInPlay()) ClosePanel();
+    return strays;
+  }
+
+  void ClosePanel() {
+    game_.Wait(kPanelOpening);
+    for (Node* panel : TestGame::At(kPanels).Children()) {
+      if (panel->IsActive()) game_.Tap(panel->At("Title/CloseBtn"));
+    }
+    game_.WaitUntil(TestGame::IsInPlay, 5s);
+  }
+
+ private:
+  static Vec2 Place() { return engine::OnGround(TestGame::Player().Position() - TestGame::At("Home").Position()); }
+  static std::string Here() {
+    const Vec2 place = Place();
+    return fmt::format("({:.2f}, {:.2f})", place.x, place.y);
+  }
+  static std::string Answering() {
+    for (const Pad& pad : ShownPads()) {
+      if (IsIn(pad.zone)) return pad.name;
+    }
+    return "a panel";
+  }
+  static bool IsIn(const Node* zone) {
+    const auto& body = TestGame::Player().Require<engine::CharacterController>();
+    return zone != nullptr && zone->Require<engine::Collider>().Touches(body.WorldShape());
+  }
+
+  void Drive(const std::vector<Vec2>& route, const std::string& what) {
+    trail_.clear();
+    game_.DriveAlong(route);
+    int held = 0;
+    for (size_t step = 1; step < trail_.size(); ++step) {
+      held = glm::distance(trail_[step], trail_[step - 1]) < kHeldShare * open_ ? held + 1 : 0;
+      if (held > kLongestHoldSteps) {
+        ADD_FAILURE() << what << ": held up at (" << trail_[step].x << ", " << trail_[step].y << ")";
+        return;
+      }
+    }
+  }
+
+  TestGame& game_;
+  PanelCount panels_;
+  std::vector<Vec2> trail_;
+  float open_ = 0;
+};
+
+struct Deck {
+  int island;
+  int areas;
+  int vehicle;
+};
+
+void PrintTo(const Deck& deck, std::ostream* out) {
+  *out << "island " << deck.island << " with " << deck.areas << " areas in vehicle " << deck.vehicle;
+}
+
+class Routes : public testing::TestWithParam<Deck> {};
+
+TEST_P(Routes, EveryPadIsReachedFromEveryOtherUnhinderedAndOpensNothingOnTheWay) {
+  const Deck deck = GetParam();
+  TestGame game([&deck](TestGame&) {
+    test::SaveAreas(deck.island, deck.areas);
+    ArchiveSystem::SetMuseumUnlock(true);
+    ArchiveSystem::SetGasStationUnlock(true);
+    PlayerData::SetTruckIndex(deck.vehicle);
+  });
+  Driver driver(game);
+  driver.MeasureOpenDeck({-1, 0});
+  const std::vector<Pad> pads = ShownPads();
+  ASSERT_GE(pads.size(), deck.island == 1 ? 7u : 9u);
+  int strays = 0;
+  driver.DriveTo(pads.front(), "the start");
+  // There and back between each two, so that every pad is left for every other.
+  for (size_t from = 0; from < pads.size(); ++from) {
+    for (size_t to = from + 1; to < pads.size(); ++to) {
+      strays += driver.DriveTo(pads[to], pads[from].name);
+      strays += driver.DriveTo(pads[from], pads[to].name);
+    }
+    if (from + 1 < pads.size()) driver.DriveTo(pads[from + 1], pads[from].name);
+  }
+  EXPECT_EQ(strays, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Decks, Routes,
+                         testing::Values(Deck{1, 0, -1}, Deck{4, 2, -1}, Deck{8, 4, 4}, Deck{8, 5, -1}, Deck{8, 5, 4}));
+
+TEST(Routes, TheChevronsLeadOntoThePierUnhindered) {
+  for (const int vehicle : {-1, 4}) {
+    TestGame game([vehicle](TestGame&) {
+      test::SaveAreas(4, 2);
+      PlayerData::SetTruckIndex(vehicle);
+    });
+    Driver driver(game);
+    driver.MeasureOpenDeck({-1, 0});
+    const Vec3 pier = TestGame::At("Trigger/NextLevelStore/Target").Position();
+    for (const char* chain : {"Home/Arrows", "Home/MachineArea/PierArrows"}) {
+      std::vector<Vec2> route;
+      for (const Node* light : TestGame::At(chain).Children()) route.push_back(engine::OnGround(light->Position()));
+      route.push_back(engine::OnGround(pier));
+      // From a little short of the first light, where a player who sees them sets off.
+      const Vec2 start = route[0] + engine::Normalized(route[0] - route[1]) * 0.4f;
+      game.DriveTo(Vec3(start.x, 0, start.y));
+      driver.Follow(route, fmt::format("{} in vehicle {}", chain, vehicle));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace game
