@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/framework/custom_event_manager.h"
 #include "core/save/archive_system.h"
 #include "core/save/utils_time.h"
 #include "engine/ui/design_space.h"
@@ -117,6 +118,36 @@ TEST(Dialogs, ALockedBuildingsNoticeLeavesThePlayerFreeUntilTheyLeave) {
     game.Wait(1s);
     EXPECT_FALSE(game.IsShown("DialogCanvas/DialogLockTip")) << zone;
   }
+}
+
+TEST(Dialogs, APromptGivesWayToEveryWindowAndComesBackWhileThePlayerStaysOnItsPad) {
+  TestGame game;
+  game.DriveTo("Trigger/HandBookStore");
+  game.Wait(1s);
+  const std::string tip = Panel("LockTip");
+  ASSERT_TRUE(game.IsShown(tip));
+  const std::pair<std::function<void()>, std::string> windows[] = {
+      {[&game] { game.Tap("UICanvas/UIHome/Left/License"); }, "BaseBuildUIManager/WeedLicensePanel/FixedRoot/CloseBtn"},
+      {[&game] { game.Tap("UICanvas/UIHome/Top/Settings"); }, Panel("Setting", "CloseBtn")},
+      {[] { CustomEventManager::DispatchEvent(CustomEventNames::OnEnterGameShop); },
+       "BaseBuildUIManager/BG/Panels/ShopPanel/Title/CloseBtn"},
+      {[] { InGameArouse::ArouseTripleDiamond(2); }, Panel("MultiDiamond", "NoThanks")},
+  };
+  for (const auto& [open, close] : windows) {
+    open();
+    game.Wait(500ms);
+    EXPECT_FALSE(game.IsShown(tip)) << close;
+    game.Tap(close);
+    game.Wait(1s);
+    EXPECT_TRUE(game.IsShown(tip)) << close;
+  }
+  game.DriveTo("Home/initPos");
+  game.Wait(1s);
+  game.Tap("UICanvas/UIHome/Top/Settings");
+  game.Wait(1s);
+  game.Tap(Panel("Setting", "CloseBtn"));
+  game.Wait(1s);
+  EXPECT_FALSE(game.IsShown("DialogCanvas/DialogLockTip")) << "it stays with its pad";
 }
 
 TEST(Map, PagesWithoutAJumpInBothDirectionsAndReplaysForAVideo) {
