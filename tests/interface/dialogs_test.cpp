@@ -3,7 +3,6 @@
 
 #include <gmock/gmock.h>
 
-#include "core/framework/custom_event_manager.h"
 #include "core/save/archive_system.h"
 #include "core/save/utils_time.h"
 #include "engine/ui/design_space.h"
