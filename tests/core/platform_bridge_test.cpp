@@ -203,9 +203,9 @@ TEST_F(PlatformBridge, OnlyExceptionsAndAlertsPassTheLogAndOnlyExceptionsAreRepo
   host.log.clear();
   engine::LogError("dropped");
   engine::Guarded([] { throw std::runtime_error("broke"); });
-  EXPECT_FALSE(Config::GAME_TOS_URL());
+  engine::LogAlert("kept");
   EXPECT_THAT(host.TakeLog(LogLevel::Exception), ElementsAre("broke"));
-  EXPECT_THAT(host.TakeLog(LogLevel::Alert), ElementsAre(HasSubstr("termsPage")));
+  EXPECT_THAT(host.TakeLog(LogLevel::Alert), ElementsAre("kept"));
   EXPECT_THAT(host.log, IsEmpty());
   Step();
   EXPECT_THAT(host.sdk.Texts("gameReportUnityError"), ElementsAre("LogType:Exception, broke \n "));

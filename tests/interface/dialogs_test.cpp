@@ -1,3 +1,4 @@
+#include <fstream>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -55,9 +56,45 @@ TEST(Dialogs, TheOneBelowCanBeUsedAgainWhenTheOneAboveCloses) {
   EXPECT_FALSE(ArchiveSystem::Sound());
   EXPECT_FALSE(game.IsShown(Panel("Setting", "Language")));
   game.Tap(Panel("Setting", "Terms"));
-  EXPECT_EQ(game.host.TakeLog(engine::LogLevel::Alert).size(), 1) << "the page is not set";
+  EXPECT_EQ(game.host.openedAddresses.size(), 1);
   game.Tap(Panel("Setting", "CloseBtn"));
   EXPECT_FALSE(game.IsShown("DialogCanvas/OverLay"));
+}
+
+TEST(SettingsDialog, TermsPrivacyAndFeedbackAnswerWithTheGamesOwnPagesAndMailboxUnlessTheSettingsNameOthers) {
+  for (const bool isNamed : {false, true}) {
+    TestGame game([isNamed](TestGame& fresh) {
+      if (!isNamed) return;
+      fresh.host.settings = {{"termsPage", "https://example.org/terms"},
+                             {"privacyPage", "https://example.org/privacy"},
+                             {"feedbackMailbox", "team@example.org"}};
+    });
+    game.Tap("UICanvas/UIHome/Top/Settings");
+    game.Wait(1s);
+    const std::string note = Panel("Setting", "FeedbackNote");
+    EXPECT_FALSE(game.IsShown(note));
+    for (const char* button : {"Terms", "Privacy", "Feedback"}) game.Tap(Panel("Setting", button));
+    const std::string mailbox = isNamed ? "team@example.org" : "feedback@leafharrow.games";
+    EXPECT_TRUE(game.IsShown(note));
+    EXPECT_EQ(game.TextAt(note), "Write to us at " + mailbox);
+    const std::vector<std::string>& opened = game.host.openedAddresses;
+    ASSERT_EQ(opened.size(), 3);
+    EXPECT_THAT(opened[2], testing::StartsWith("mailto:" + mailbox + "?subject="));
+    if (isNamed) {
+      EXPECT_THAT(opened, testing::ElementsAre("https://example.org/terms", "https://example.org/privacy", opened[2]));
+      continue;
+    }
+    for (const auto& [address, page] :
+         {std::pair{opened[0], "/pages/terms.html"}, {opened[1], "/pages/privacy.html"}}) {
+      ASSERT_THAT(address, testing::AllOf(testing::StartsWith("file:///"), testing::EndsWith(page)));
+      std::ifstream file(address.substr(std::string_view("file://").size()));
+      const std::string text{std::istreambuf_iterator<char>(file), {}};
+      for (const std::string& language : test::OfferedLanguages()) {
+        EXPECT_THAT(text, testing::HasSubstr(fmt::format("<section id=\"{}\"", language))) << page;
+      }
+    }
+    EXPECT_THAT(game.host.TakeLog(engine::LogLevel::Alert), IsEmpty());
+  }
 }
 
 TEST(Rewards, DiamondsArePaidOnceOrThreeTimesWhateverTheOrder) {
@@ -147,6 +184,36 @@ TEST(Dialogs, ALockedBuildingsNoticeLeavesThePlayerFreeUntilTheyLeave) {
   }
 }
 
+TEST(Dialogs, APromptGivesWayToEveryWindowAndComesBackWhileThePlayerStaysOnItsPad) {
+  TestGame game;
+  game.DriveTo("Trigger/HandBookStore");
+  game.Wait(1s);
+  const std::string tip = Panel("LockTip");
+  ASSERT_TRUE(game.IsShown(tip));
+  const std::pair<std::function<void()>, std::string> windows[] = {
+      {[&game] { game.Tap("UICanvas/UIHome/Left/License"); }, "BaseBuildUIManager/WeedLicensePanel/FixedRoot/CloseBtn"},
+      {[&game] { game.Tap("UICanvas/UIHome/Top/Settings"); }, Panel("Setting", "CloseBtn")},
+      {[] { CustomEventManager::DispatchEvent(CustomEventNames::OnEnterGameShop); },
+       "BaseBuildUIManager/BG/Panels/ShopPanel/Title/CloseBtn"},
+      {[] { InGameArouse::ArouseTripleDiamond(2); }, Panel("MultiDiamond", "NoThanks")},
+  };
+  for (const auto& [open, close] : windows) {
+    open();
+    game.Wait(500ms);
+    EXPECT_FALSE(game.IsShown(tip)) << close;
+    game.Tap(close);
+    game.Wait(1s);
+    EXPECT_TRUE(game.IsShown(tip)) << close;
+  }
+  game.DriveTo("Home/initPos");
+  game.Wait(1s);
+  game.Tap("UICanvas/UIHome/Top/Settings");
+  game.Wait(1s);
+  game.Tap(Panel("Setting", "CloseBtn"));
+  game.Wait(1s);
+  EXPECT_FALSE(game.IsShown("DialogCanvas/DialogLockTip")) << "it stays with its pad";
+}
+
 TEST(Map, PagesWithoutAJumpInBothDirectionsAndReplaysForAVideo) {
   TestGame game([](TestGame&) { ArchiveSystem::SetCurrentLevel(8); });
   game.OpenMap();
@@ -228,6 +295,7 @@ TEST(Dialogs, NothingIsCutOffInAnyWindowOrLanguage) {
     }
     game.Wait(1s);
     game.At("DialogCanvas/DialogMaps").Require<DialogMapsController>().InitPosition();
+    game.At("DialogCanvas/DialogSetting").Send("OnFeedbackBtnClick");
     for (const engine::Vec2& size : {engine::Vec2(540, 960), {540, 1200}, {1280, 720}}) {
       game.host.screen = {size};
       game.Step(2);

@@ -171,6 +171,29 @@ TEST(Pickups, AreFreeOnceThenCostDiamondsAndAreLeftByDrivingAway) {
   EXPECT_EQ(ArchiveSystem::DiamondAmount(), 0);
 }
 
+TEST(Pickups, ThePromptWaitsUnderTheSettingsAndCanBeTakenOnceTheyClose) {
+  TestGame game;
+  DropPickup(game, {});
+  game.Tap(kHome + "Top/Settings");
+  game.Wait(1s);
+  EXPECT_FALSE(game.IsShown(kBooster + "/Panel"));
+  game.Tap("DialogCanvas/DialogSetting/Panel/CloseBtn");
+  game.Tap(kBooster + "/Panel/Free");
+  EXPECT_TRUE(BoosterSystem::IsActive(BoosterType::DoubleGain));
+}
+
+TEST(Pickups, TheTimeThatOneAddsToARunningBoosterShowsAtThePress) {
+  TestGame game;
+  game.CutPlants(1);
+  BoosterSystem::Add(BoosterType::DoubleGain);
+  game.Wait(29500ms);  // Half-way between two ticks of the countdown.
+  DropPickup(game, {});
+  const std::string counter = kHome + "Boosters/DoubleGain/Button/Counter";
+  ASSERT_EQ(game.TextAt(counter), "00:01:29");
+  game.Tap(kBooster + "/Panel/Free");
+  EXPECT_EQ(game.TextAt(counter), "00:03:29");
+}
+
 TEST(Pickups, ADragThatStartsOnThePromptSteersAwayFromIt) {
   TestGame game;
   const engine::Ref<engine::Node> pickup = DropPickup(game, {});

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 namespace game {
 
-/// The publisher's addresses. They come from the host's settings; asking for one that is not set says so in the log.
+/// The publisher's addresses. Each is the one that the host's settings name, and otherwise the game's own.
 class Config {
  public:
   static constexpr const char* GAME_SCHEME = "leafharrow";
@@ -13,13 +12,12 @@ class Config {
   static constexpr const char* kPrivacyPageSetting = "privacyPage";
   static constexpr const char* kTermsPageSetting = "termsPage";
   static constexpr const char* kFeedbackMailboxSetting = "feedbackMailbox";
+  static constexpr const char* kFeedbackMailbox = "feedback@leafharrow.games";
 
-  static std::optional<std::string> GAME_PRIVACY_URL() { return Setting(kPrivacyPageSetting); }
-  static std::optional<std::string> GAME_TOS_URL() { return Setting(kTermsPageSetting); }
-  static std::optional<std::string> FeedbackMailbox() { return Setting(kFeedbackMailboxSetting); }
-
- private:
-  static std::optional<std::string> Setting(const std::string& name);
+  /// Without a setting, these are the pages that come with the game, as `file://` addresses.
+  static std::string GAME_PRIVACY_URL();
+  static std::string GAME_TOS_URL();
+  static std::string FeedbackMailbox();
 };
 
 }  // namespace game

@@ -7,15 +7,21 @@
 #include "core/services/ads_system.h"
 #include "engine/scene/prefab.h"
 #include "engine/ui/canvas.h"
-#include "interface/dialogs/dialogs_base.h"
 #include "interface/dialogs/dialogs_manager.h"
+#include "interface/dialogs/in_game_prompts.h"
 
 namespace game {
 namespace {
 
+struct Cover {
+  engine::Owner owner;
+  std::function<bool()> isAnyOpen;
+};
+
 struct Registry {
   bool initialized = false;
   std::map<DialogsNames, engine::Ref<DialogsBase>> DicOpenedDialogs;
+  std::vector<Cover> covers;
 };
 
 auto& Dialogs() { return engine::Slot<Registry>().DicOpenedDialogs; }
@@ -82,6 +88,20 @@ void DialogCanvasController::CheckOverlay() {
 
 bool DialogCanvasController::IsAnyShowing() {
   return std::ranges::any_of(Dialogs(), [](const auto& entry) { return entry.second->GetNode().IsActiveSelf(); });
+}
+
+void DialogCanvasController::WatchCovers(engine::Owner owner, std::function<bool()> isAnyOpen) {
+  engine::Slot<Registry>().covers.push_back({owner, std::move(isAnyOpen)});
+}
+
+bool DialogCanvasController::IsPromptCovered() {
+  const bool isDialogUp = std::ranges::any_of(Dialogs(), [](const auto& entry) {
+    return entry.second->GetNode().IsActiveSelf() &&
+           dynamic_cast<const DialogInGameBase*>(entry.second.Get()) == nullptr;
+  });
+  return isDialogUp || std::ranges::any_of(engine::Slot<Registry>().covers, [](const Cover& cover) {
+           return !cover.owner.IsGone() && cover.isAnyOpen();
+         });
 }
 
 void DialogCanvasController::OnDialogAwake(DialogsBase& dialog) { Dialogs().try_emplace(dialog.dialogName, &dialog); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -28,6 +29,10 @@ class DialogCanvasController : public engine::Component, public HasInstance<Dial
   /// Puts the overlay behind the foremost dialog that wants it, or away.
   static void CheckOverlay();
   static bool IsAnyShowing();
+  /// In-play prompts give way to every other dialog, and to the windows that are watched here: the building panels,
+  /// say. Whoever shows such windows says once how to tell that one of them is open.
+  static void WatchCovers(engine::Owner owner, std::function<bool()> isAnyOpen);
+  static bool IsPromptCovered();
 
   static void OnDialogAwake(DialogsBase& dialog);
   static void OnDialogDestroyed(const DialogsBase& dialog);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/framework/extension_tools.h"
 #include "core/platform_bridge/config.h"
 #include "core/platform_bridge/pellora_app_interaction.h"
 #include "core/save/archive_system.h"
@@ -16,16 +17,13 @@ constexpr std::array<std::string_view, 9> lans{
     "English", "ChineseSimplified", "ChineseTraditional", "French", "German", "Japanese", "Korean", "Russian",
     "Spanish"};
 
-void OpenPage(const std::optional<std::string>& address) {
-  if (address) engine::CurrentHost().OpenAddress(*address);
-}
-
 }  // namespace
 
 void DialogSettingController::Describe(engine::Fields<DialogSettingController>& fields) {
   using Self = DialogSettingController;
   fields.Inherit<DialogsBase>()("currentLan", &Self::currentLan)("changeLanBtn", &Self::changeLanBtn);
-  fields("addDayBtn", &Self::addDayBtn).Method("OnTOSBtnClick", &Self::OnTOSBtnClick);
+  fields("addDayBtn", &Self::addDayBtn)("feedbackNote", &Self::feedbackNote)
+      .Method("OnTOSBtnClick", &Self::OnTOSBtnClick);
   fields.Method("OnPrivacyBtnClick", &Self::OnPrivacyBtnClick).Method("OnFeedbackBtnClick", &Self::OnFeedbackBtnClick);
   fields.Method("OnChangeLanBtnClick", &Self::OnChangeLanBtnClick).Method("OnAddDayBtnClick", &Self::OnAddDayBtnClick);
 }
@@ -39,12 +37,18 @@ void DialogSettingController::OnStart() {
   lanIndex = found != lans.end() ? static_cast<int>(found - lans.begin()) : -1;
 }
 
-void DialogSettingController::OnTOSBtnClick() { OpenPage(Config::GAME_TOS_URL()); }
+void DialogSettingController::OnEnable() { feedbackNote->GetNode().SetActive(false); }
 
-void DialogSettingController::OnPrivacyBtnClick() { OpenPage(Config::GAME_PRIVACY_URL()); }
+void DialogSettingController::OnTOSBtnClick() { engine::CurrentHost().OpenAddress(Config::GAME_TOS_URL()); }
+
+void DialogSettingController::OnPrivacyBtnClick() { engine::CurrentHost().OpenAddress(Config::GAME_PRIVACY_URL()); }
 
 void DialogSettingController::OnFeedbackBtnClick() {
-  if (const auto mailbox = Config::FeedbackMailbox()) PelloraAppInteraction::FeedBack(*mailbox);
+  // A computer without a mail program opens nothing, so the address is shown as well.
+  const std::string mailbox = Config::FeedbackMailbox();
+  feedbackNote->SetText(engine::Fill(ExtensionTools::Translation("Setting_FeedbackTo"), mailbox));
+  feedbackNote->GetNode().SetActive(true);
+  PelloraAppInteraction::FeedBack(mailbox);
 }
 
 void DialogSettingController::OnChangeLanBtnClick() {

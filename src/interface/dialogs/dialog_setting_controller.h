@@ -13,9 +13,11 @@ class DialogSettingController : public DialogsBase {
  public:
   static void Describe(engine::Fields<DialogSettingController>& fields);
   void OnStart() override;
+  void OnEnable() override;
 
   void OnTOSBtnClick();
   void OnPrivacyBtnClick();
+  /// Says where to write, and starts a letter there.
   void OnFeedbackBtnClick();
   void OnChangeLanBtnClick();
   /// Makes the sign-in count one more day.
@@ -25,6 +27,7 @@ class DialogSettingController : public DialogsBase {
   engine::Ref<engine::Text> currentLan;
   engine::Ref<engine::Node> changeLanBtn;
   engine::Ref<engine::Node> addDayBtn;
+  engine::Ref<engine::Text> feedbackNote;
   int lanIndex = -1;
 };
 

@@ -6,6 +6,7 @@
 #include "core/services/ads_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "interface/dialogs/dialog_canvas_controller.h"
 #include "interface/dialogs/dialogs_manager.h"
 
 namespace game {
@@ -17,6 +18,13 @@ void DialogInGameBase::Describe(engine::Fields<DialogInGameBase>& fields) {
   fields.Method("OnVideoBtnClick", &Self::OnVideoBtnClick).Method("OnDiamondBtnClick", &Self::OnDiamondBtnClick);
   fields.Method("OnFreeBtnClick", &Self::OnFreeBtnClick);
 }
+
+void DialogInGameBase::OnCreate() {
+  DialogsBase::OnCreate();
+  panel = &GetNode().At("Panel");
+}
+
+void DialogInGameBase::OnLateStep() { panel->SetActive(!DialogCanvasController::IsPromptCovered()); }
 
 void DialogInGameBase::SetContent(StuInGameArouseData data, std::string log) {
   textTitle->SetText(data.title);

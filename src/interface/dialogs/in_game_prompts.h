@@ -27,6 +27,10 @@ struct StuInGameArouseData {
 class DialogInGameBase : public DialogsBase {
  public:
   static void Describe(engine::Fields<DialogInGameBase>& fields);
+  void OnCreate() override;
+  /// Keeps it out of sight while another window is up, and brings it back once that has gone, since the player is
+  /// still on the spot that it belongs to.
+  void OnLateStep() override;
 
   /// `log` is the placement of the video.
   void SetContent(StuInGameArouseData data, std::string log);
@@ -42,6 +46,7 @@ class DialogInGameBase : public DialogsBase {
   Action freeCallback;
 
  private:
+  engine::Ref<engine::Node> panel;
   engine::Ref<engine::Text> textDiamondAmount;
   engine::Ref<engine::Image> imageIcon;
   std::string videoLog;

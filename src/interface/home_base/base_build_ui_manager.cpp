@@ -20,6 +20,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
+#include "interface/dialogs/dialog_canvas_controller.h"
 #include "interface/dialogs/in_game_arouse.h"
 #include "interface/home_base/album_panel.h"
 #include "interface/home_base/area_unlock_panel.h"
@@ -73,6 +74,7 @@ void BaseBuildUIManager::OnCreate() {
   };
   AddEvents();
   AdsSystem::WatchWindows(this, [this] { return isOpen; });
+  DialogCanvasController::WatchCovers(this, [this] { return isOpen || WeedLicensePanel->GetNode().IsActiveSelf(); });
   creation = Init();
 }
 

@@ -86,9 +86,9 @@ void SingleBoosterBtnController::OnBoosterGot() {
   textFreeAmount->GetNode().Parent()->SetActive(false);
   ShowCounter(true);
   btn->SetInteractable(false);
-  if (timerCounter) return;
   // Started first, so that the very first tick can end it.
-  timerCounter = Timer::LoopAction(this, 1, [this] { UpdateTimer(); });
+  if (!timerCounter) timerCounter = Timer::LoopAction(this, 1, [this] { UpdateTimer(); });
+  // Time added to a running booster shows at once, not at the next tick.
   UpdateTimer();
 }
 
