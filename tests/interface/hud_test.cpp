@@ -115,7 +115,8 @@ TEST(StartView, TheDragHintGivesWayToAPromptInWindowsOfEveryShape) {
     for (const std::string part : {"Track", "Hand", "Text"}) {
       if (!game.IsShown(hint + part)) continue;
       for (const std::string& cover : {prompt, prompt + "/Title"}) {
-        EXPECT_FALSE(test::Overlap(test::OnScreenInterface(game.At(cover)), test::OnScreenInterface(game.At(hint + part))))
+        EXPECT_FALSE(
+            test::Overlap(test::OnScreenInterface(game.At(cover)), test::OnScreenInterface(game.At(hint + part))))
             << size.x << "x" << size.y << " " << part << " and " << cover;
       }
     }

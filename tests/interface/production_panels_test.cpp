@@ -210,8 +210,8 @@ TEST(ProductionUpgrades, EverySpeedLevelShowsAShorterTime) {
     ASSERT_EQ(std::ssize(times), MachineAreaManager::Config().MachineMaxSpeedLevel) << "machine " << machine;
     for (size_t level = 1; level < times.size(); ++level) {
       EXPECT_LT(std::stof(times[level]), std::stof(times[level - 1]))
-          << "machine " << machine << " shows " << times[level - 1] << " at level " << level << " and "
-          << times[level] << " at level " << level + 1;
+          << "machine " << machine << " shows " << times[level - 1] << " at level " << level << " and " << times[level]
+          << " at level " << level + 1;
     }
     TapAndWait(game, Panel("MachineUpgradePanel/Title/CloseBtn"));
   }

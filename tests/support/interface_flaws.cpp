@@ -94,7 +94,8 @@ void AddCrowding(const engine::Node& node, engine::Text& text, const std::vector
     const engine::Rect area = IconArea(*icon, *icon->Get<engine::Image>());
     if (!Holds(engine::WorldRectOf(*button), area)) continue;
     if (const float gap = Gap(words, area); gap < kIconGap - kTolerance) {
-      flaws.push_back(fmt::format("{}: \"{}\" comes within {:.0f} of {}", node.Path(), text.GetText(), gap, icon->Path()));
+      flaws.push_back(
+          fmt::format("{}: \"{}\" comes within {:.0f} of {}", node.Path(), text.GetText(), gap, icon->Path()));
     }
   }
 }
