@@ -127,7 +127,8 @@ def machine_rows(machine, speeds=None):
 def shipped_speeds(number, machine):
     """Speed levels a tenth of a second apart. The step to a time costs what the reference curve asked for the tenth
     before it, which keeps a thrifty player about as fast as the reference's finer steps did, and never less than the
-    reference's first level: that is all that the bagger's slow first levels cost."""
+    reference's first level: that is all that the bagger's slow first levels cost. The last step costs the rest of the
+    reference, so that the speed levels still soak up as much of the late riches."""
     time = MACHINE_TIMES[number - 1]
     reference = [row for row in machine_rows(machine) if "SpeedRate" in row]
     spent = [0, *accumulate(row["SpeedLevelUpConsume"] for row in reference)]
@@ -142,7 +143,8 @@ def shipped_speeds(number, machine):
         seconds = round(first - SPEED_STEP * (level - 1), 1)
         rate = round(time / seconds, 4)
         assert f"{time / rate:.1f}" == f"{seconds:.1f}", f"machine {number} would show level {level} wrongly"
-        cost = max(spent_below(seconds) - spent_below(seconds + SPEED_STEP), reference[0]["SpeedLevelUpConsume"])
+        reached = spent_below(seconds) if level < SHIPPED_SPEED_LEVELS - 1 else spent[-1]
+        cost = max(reached - spent_below(seconds + SPEED_STEP), reference[0]["SpeedLevelUpConsume"])
         speeds.append({"SpeedLevelID": level, "SpeedRate": rate, "SpeedLevelUpConsume": cost})
     return speeds
 
