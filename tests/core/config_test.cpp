@@ -69,14 +69,18 @@ TEST(ConfigData, MachinesPassThroughTheReferenceRows) {
   }
   EXPECT_THAT(Configs::Machine5Config.Json(), testing::EndsWith(R"("PriceLevelUpConsume":99489}])"));
 
-  // The shipped machines follow their references up to level 50, and ask four times as much for their last level.
+  // The shipped machines follow the price levels of their references up to level 50, and ask four times as much for
+  // their last level. Their speed levels are their own, one shown tenth of a second apart.
   const auto& machines = GameConfigManager::Instance()->MachineDataSos;
   ASSERT_THAT(machines, SizeIs(5));
   for (size_t machine = 0; machine < machines.size(); ++machine) {
     const std::vector<MachineData>& shipped = machines[machine]->MachineDatas;
     const std::vector<MachineData>& reference = references[machine + 1];
     for (const int level : {1, 2, 50}) {
-      EXPECT_EQ(engine::ToJson(shipped.at(level - 1)), engine::ToJson(reference.at(level - 1))) << machine + 1;
+      const MachineData& row = shipped.at(level - 1);
+      const MachineData& wanted = reference.at(level - 1);
+      EXPECT_THAT(row, FieldsAre(wanted.PriceLevelID, wanted.PriceAddition, wanted.PriceLevelUpConsume, _, _, _))
+          << machine + 1;
     }
     EXPECT_EQ(shipped.back().PriceLevelUpConsume, 4 * reference.back().PriceLevelUpConsume) << machine + 1;
   }

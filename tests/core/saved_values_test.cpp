@@ -216,7 +216,7 @@ TEST_F(SavedValues, ValuesOutOfRangeAreRepairedAndTheRestIsKept) {
   EXPECT_EQ(PlayerData::PowerLevel(), 0);
   EXPECT_EQ(PlayerData::SpeedLevel(), 100);
   EXPECT_THAT(Areas().MachineAreaUnlockList, ElementsAre(true, false, false, false, false));
-  EXPECT_THAT(Areas().MachinesSpeedLevel, ElementsAre(Pair(1, 1), Pair(2, 50), Pair(3, 8)));
+  EXPECT_THAT(Areas().MachinesSpeedLevel, ElementsAre(Pair(1, 1), Pair(2, SaveLimits::kMachineSpeedLevel), Pair(3, 8)));
   EXPECT_THAT(Areas().HamalWeedItemBases[1], ElementsAre(WeedItemData{WeedType::BoxItem, Colors::Green}));
 
   ArchiveSystem::SyncStorage();

@@ -104,6 +104,28 @@ TEST(StartView, ShowsTheLockedPlotsWholeAndClearOfTheDragHint) {
   }
 }
 
+TEST(StartView, TheDragHintGivesWayToAPromptInWindowsOfEveryShape) {
+  for (const engine::Vec2& size : {engine::Vec2(540, 960), engine::Vec2(720, 960), engine::Vec2(540, 1170)}) {
+    TestGame game([size](TestGame& fresh) { fresh.host.screen = {size}; });
+    const std::string hint = kHome + "Bottom/Hint/";
+    const std::string prompt = "DialogCanvas/DialogLockTip/Panel";
+    InGameArouse::ArouseLockTip("Gas Station", "6");
+    game.Wait(1s);
+    ASSERT_TRUE(game.IsShown(prompt)) << size.x << "x" << size.y;
+    for (const std::string part : {"Track", "Hand", "Text"}) {
+      if (!game.IsShown(hint + part)) continue;
+      for (const std::string& cover : {prompt, prompt + "/Title"}) {
+        EXPECT_FALSE(
+            test::Overlap(test::OnScreenInterface(game.At(cover)), test::OnScreenInterface(game.At(hint + part))))
+            << size.x << "x" << size.y << " " << part << " and " << cover;
+      }
+    }
+    InGameArouse::LeaveLockTip();
+    game.Wait(1s);
+    EXPECT_TRUE(game.IsShown(hint + "Text")) << size.x << "x" << size.y;
+  }
+}
+
 TEST(BoosterButtons, WorkOnTheIslandOnlyAndComeBackAfterTheirTime) {
   TestGame game([](TestGame&) { ArchiveSystem::AddBoosterFreeTime(BoosterType::LargerBlade, 1); });
   const std::string blade = kHome + "Boosters/LargerBlade";

@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "core/config/config_assets.h"
 #include "core/economy/currency_system.h"
 #include "core/save/archive_system.h"
 #include "core/save/machine_area_data.h"
 #include "core/save/player_data.h"
+#include "core/save/save_repair.h"
 #include "engine/ui/localization.h"
 #include "interface/dialogs/dialogs_manager.h"
 #include "interface/home_base/base_build_panel.h"
@@ -165,7 +167,7 @@ TEST(ProductionUpgrades, ButtonsFollowTheBalanceAndChargeTheRowOfTheLevel) {
   game.Tap(Panel("MachineUpgradePanel/Speed/Buy"));
   EXPECT_FALSE(game.IsShown(Panel("MachineUpgradePanel/Price/Buy/Hand")));
   EXPECT_EQ(game.TextAt(Panel("MachineUpgradePanel/Price/Value")), "<sprite=0>1.79%");
-  EXPECT_EQ(game.TextAt(Panel("MachineUpgradePanel/Speed/Buy")), "<sprite=0> 124");
+  EXPECT_EQ(game.TextAt(Panel("MachineUpgradePanel/Speed/Buy")), "<sprite=0> 49");
 
   Open(game, BaseBuildType::StoreAreaUpgrade);
   game.Tap(Panel("StoreAreaUpgradePanel/Buy"));
@@ -176,7 +178,7 @@ TEST(ProductionUpgrades, ButtonsFollowTheBalanceAndChargeTheRowOfTheLevel) {
 TEST(ProductionUpgrades, NothingIsSoldBeyondTheLastLevel) {
   TestGame game = Producing(1e12, [] {
     Saved().MachinesPriceLevel[1] = 99;
-    Saved().MachinesSpeedLevel[1] = 49;
+    Saved().MachinesSpeedLevel[1] = SaveLimits::kMachineSpeedLevel - 1;
     Saved().StoreAreasLevel[1] = 19;
   });
   for (const auto& [type, button] : {std::pair{BaseBuildType::MachineUpgrade, "MachineUpgradePanel/Price/Buy"},
@@ -189,6 +191,29 @@ TEST(ProductionUpgrades, NothingIsSoldBeyondTheLastLevel) {
     game.Tap(Panel(button));
     EXPECT_EQ(game.TextAt(Panel(button)), "MAX") << button;
     EXPECT_EQ(game.Dollars(), left) << button;
+  }
+}
+
+TEST(ProductionUpgrades, EverySpeedLevelShowsAShorterTime) {
+  TestGame game = Producing(1e12, [] {
+    for (int area = 0; area < 5; ++area) Saved().MachineAreaUnlockList[area] = true;
+  });
+  for (int machine = 1; machine <= 5; ++machine) {
+    Manager().CurrentUpgradeMachineID = machine;
+    Open(game, BaseBuildType::MachineUpgrade);
+    std::vector<std::string> times{game.TextAt(Panel("MachineUpgradePanel/Time/Value"))};
+    while (game.TextAt(Panel("MachineUpgradePanel/Speed/Buy")) != "MAX") {
+      ASSERT_LT(times.size(), 100) << "machine " << machine;
+      game.Tap(Panel("MachineUpgradePanel/Speed/Buy"));
+      times.push_back(game.TextAt(Panel("MachineUpgradePanel/Time/Value")));
+    }
+    ASSERT_EQ(std::ssize(times), MachineAreaManager::Config().MachineMaxSpeedLevel) << "machine " << machine;
+    for (size_t level = 1; level < times.size(); ++level) {
+      EXPECT_LT(std::stof(times[level]), std::stof(times[level - 1]))
+          << "machine " << machine << " shows " << times[level - 1] << " at level " << level << " and " << times[level]
+          << " at level " << level + 1;
+    }
+    TapAndWait(game, Panel("MachineUpgradePanel/Title/CloseBtn"));
   }
 }
 

@@ -81,7 +81,7 @@ TEST(Production, MeetsTheTargetsOfEveryKindOfIsland) {
   // The last one is a replay, on which only the fifth porter takes bags to the vessel.
   for (const auto& [island, areas] : {std::pair{3, 2}, {4, 3}, {5, 5}, {2, 5}}) {
     SCOPED_TRACE(island);
-    TestGame game(Barge(island, areas, 1250, 30));
+    TestGame game(Barge(island, areas, 1250, 9));
     game.WaitUntil(IslandProgressController::EnableNext, 900s);
     EXPECT_EQ(Held() + DeliveredGoods(), 1250);
   }
@@ -89,7 +89,7 @@ TEST(Production, MeetsTheTargetsOfEveryKindOfIsland) {
 
 TEST(Production, KeepsEveryItemThroughRestartsAndKills) {
   constexpr int kWeed = 250;
-  TestGame game(Barge(8, 5, kWeed, 40));
+  TestGame game(Barge(8, 5, kWeed, 10));
   for (int run = 0; run < 8; ++run) {
     game.Wait(2.37s + run * 0.61s);
     if (run % 2 == 0) {
@@ -117,7 +117,7 @@ TEST(Production, TheHoldComesBackInOrderAndABeltCarriesOn) {
 }
 
 TEST(Production, LeavesTheOldStockBehindFromTheMomentThatAnIslandIsChosen) {
-  TestGame game(Barge(8, 5, 1000, 40));
+  TestGame game(Barge(8, 5, 1000, 10));
   game.OpenMap();
   game.Wait(10s);
   SingleMapController::GoToLevel(9);
@@ -157,7 +157,7 @@ TEST(Production, UnlockingReroutesAPorterWhereverHeIs) {
 }
 
 TEST(Production, ThePackerFormTriplesPricesAndKeepsEveryItem) {
-  TestGame game(Barge(8, 5, 300, 20));
+  TestGame game(Barge(8, 5, 300, 7));
   game.Wait(12s);
   game.WaitUntil([] { return Record().GetMachineWeedItemData(1).has_value(); });
   const double price = Areas().GetCurrentLevelItemSmallestPrice(2, 0.5f);
@@ -216,7 +216,7 @@ TEST(Production, SavedLevelsBeyondTheTablesAreTheLastOnes) {
   Areas().UpgradeMachinePrice();
   Areas().UpgradeMachineSpeed();
   Areas().UpgradeStoreAreaLevel();
-  EXPECT_EQ(Areas().GetTargetMachineSpeedLevel(), 50);
+  EXPECT_EQ(Areas().GetTargetMachineSpeedLevel(), MachineAreaManager::Config().MachineMaxSpeedLevel);
   EXPECT_EQ(Areas().GetTargetMachinePriceLevel(), 100);
   EXPECT_EQ(Areas().GetTargetMachineNextSpeedFactor(), -1);
   EXPECT_EQ(Areas().GetTargetMachineNextPriceAddition(), -1);

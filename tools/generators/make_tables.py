@@ -6,6 +6,7 @@ Change a curve here and run the script; commit it together with its output. The 
 
 import csv
 import math
+from itertools import accumulate
 from pathlib import Path
 from typing import NamedTuple
 
@@ -40,6 +41,15 @@ MACHINES = [
     Machine(4.0, (87, 122, 16200, 99489), (2.25, 2.4, 9.09), (87, 205, 800000)),
 ]
 LATE_PRICE_FACTOR = 4
+
+# The machine panel shows the time per item to a tenth of a second, so each speed level of a shipped machine takes a
+# tenth off. On its reference curve the bagger stays within 0.3 and 0.19 seconds for all 50 levels, and the panel would
+# show most of them as no change at all; so the shipped machines have fewer, visible levels, the bagger's first ones
+# slower than its reference ever was.
+SHIPPED_SPEED_LEVELS = 11
+SPEED_STEP = 0.1
+MACHINE_TIMES = (1.2, 3, 3, 3, 3)  # seconds per item at a speed rate of 1: MachineTime in MachineAreaConfigSo
+FASTEST_TIMES = (0.1, 0.3, 0.3, 0.3, 0.3)
 
 # No machine uses this one; it is the plain curve that the five were tuned against.
 REFERENCE_MACHINE = Machine(0.0, (5, 7, 8539, 28547), (1, 1.02, 1.99), (5, 11, 40871), (0.5833, 1))
@@ -95,7 +105,8 @@ def price_gain(machine, level):
     return gain(solve_exponent(lambda exponent: gain(exponent, 49), gain_at_50), level - 1)
 
 
-def machine_rows(machine):
+def machine_rows(machine, speeds=None):
+    """The levels of a machine; `speeds` takes the place of the speed levels of its curves."""
     *early_costs, last_cost = machine.price_costs
     cost_exponent = solve_exponent(lambda exponent: bent_line(early_costs, exponent, MAX_PRICE_LEVEL), last_cost)
     for level in range(1, MAX_PRICE_LEVEL + 1):
@@ -104,11 +115,38 @@ def machine_rows(machine):
             "PriceAddition": round(machine.price_addition + price_gain(machine, level), 4),
             "PriceLevelUpConsume": round(bent_line(early_costs, cost_exponent, level)),
         }
-        if level <= MAX_SPEED_LEVEL:
+        if speeds is not None:
+            row |= speeds[level - 1] if level <= len(speeds) else {}
+        elif level <= MAX_SPEED_LEVEL:
             row["SpeedLevelID"] = level
             row["SpeedRate"] = round(bent_line(machine.speed_rates, SPEED_RATE_EXPONENT, level), 2)
             row["SpeedLevelUpConsume"] = round(bent_line(machine.speed_costs, SPEED_COST_EXPONENT, level))
         yield row
+
+
+def shipped_speeds(number, machine):
+    """Speed levels a tenth of a second apart. The step to a time costs what the reference curve asked for the tenth
+    before it, which keeps a thrifty player about as fast as the reference's finer steps did, and never less than the
+    reference's first level: that is all that the bagger's slow first levels cost. The last step costs the rest of the
+    reference, so that the speed levels still soak up as much of the late riches."""
+    time = MACHINE_TIMES[number - 1]
+    reference = [row for row in machine_rows(machine) if "SpeedRate" in row]
+    spent = [0, *accumulate(row["SpeedLevelUpConsume"] for row in reference)]
+
+    def spent_below(seconds):
+        """What the reference curve had asked once its time per item was below `seconds`; all of it if it never was."""
+        return next((spent[at] for at, row in enumerate(reference) if time / row["SpeedRate"] < seconds), spent[-1])
+
+    first = FASTEST_TIMES[number - 1] + SPEED_STEP * (SHIPPED_SPEED_LEVELS - 1)
+    speeds = []
+    for level in range(1, SHIPPED_SPEED_LEVELS + 1):
+        seconds = round(first - SPEED_STEP * (level - 1), 1)
+        rate = round(time / seconds, 4)
+        assert f"{time / rate:.1f}" == f"{seconds:.1f}", f"machine {number} would show level {level} wrongly"
+        reached = spent_below(seconds) if level < SHIPPED_SPEED_LEVELS - 1 else spent[-1]
+        cost = max(reached - spent_below(seconds + SPEED_STEP), reference[0]["SpeedLevelUpConsume"])
+        speeds.append({"SpeedLevelID": level, "SpeedRate": rate, "SpeedLevelUpConsume": cost})
+    return speeds
 
 
 # The published store sizes: even steps from 20 to 499, but rounded by hand, so no formula gives all of them.
@@ -211,7 +249,7 @@ def main():
         write_config(f"machines/ReferenceMachine{number}", "MachineDatas", machine_rows(machine))
         *early, last = machine.price_costs
         shipped = machine._replace(price_costs=(*early, last * LATE_PRICE_FACTOR))
-        write_config(f"machines/Machine{number}", "MachineDatas", machine_rows(shipped))
+        write_config(f"machines/Machine{number}", "MachineDatas", machine_rows(shipped, shipped_speeds(number, machine)))
 
 
 if __name__ == "__main__":

@@ -25,7 +25,7 @@ struct SaveLimits {
   static constexpr int kAlbumLevel = 8;
   static constexpr int kGasRefills = 3;
   static constexpr int kStoreAreaLevel = 20;
-  static constexpr int kMachineSpeedLevel = 50;
+  static constexpr int kMachineSpeedLevel = 11;
   static constexpr int kMachinePriceLevel = 100;
 };
 

@@ -15,6 +15,8 @@ constexpr float kLineHeight = 1.22f;
 /// From the baseline to the middle of a capital letter, which is what looks centred.
 constexpr float kMidHeight = 0.365f;
 constexpr float kSpriteHeight = 1.15f;
+/// Between an inline sprite and a letter right beside it, which would otherwise touch it.
+constexpr float kSpriteGap = 0.2f;
 
 constexpr float kShrinkStep = 0.95f;
 constexpr float kUnlimited = std::numeric_limits<float>::infinity();
@@ -22,6 +24,8 @@ constexpr float kUnlimited = std::numeric_limits<float>::infinity();
 Vec2 InlineSize(const Sprite& sprite) { return sprite.size * (kSpriteHeight / sprite.size.y); }
 
 float HeightOf(size_t lineCount) { return lineCount > 0 ? 1 + static_cast<float>(lineCount - 1) * kLineHeight : 0; }
+
+bool IsLetter(const Letter& letter) { return !letter.sprite && letter.character != U' ' && letter.character != U'\n'; }
 
 }  // namespace
 
@@ -94,6 +98,24 @@ Font& Text::GetFont() {
   return *font_;
 }
 
+std::vector<Text::Place> Text::Places() {
+  const Setting& setting = Typeset();
+  const Vec2 origin = PointIn(RectOf(GetNode()), align_.point);
+  std::vector<Place> places;
+  for (const Piece& piece : setting.pieces) {
+    if (piece.sprite != nullptr) {
+      const Vec2 middle = origin + piece.position * setting.size;
+      const Vec2 half = InlineSize(*piece.sprite) * setting.size * 0.5f;
+      places.push_back({.area = {middle - half, middle + half}, .isSprite = true});
+    } else {
+      const Vec2 pen = origin + (piece.position + Vec2(0, kMidHeight)) * setting.size;
+      const Vec2 half(0, setting.size * 0.5f);
+      places.push_back({.area = {pen - half, pen + half + Vec2(piece.glyph->advance * setting.size, 0)}});
+    }
+  }
+  return places;
+}
+
 void Text::FitRect() {
   if (fit_ != FitAxes::None) GetNode().Require<UiRect>().FitTo(Typeset().extent, fit_);
 }
@@ -109,10 +131,18 @@ const Text::Setting& Text::Typeset() {
   const std::string& language = Slot<Localization>().CurrentLanguage();
   std::vector<float> advances;
   advances.reserve(letters.size());
-  for (const Letter& letter : letters) {
+  // The room that an inline sprite keeps before it.
+  std::vector<float> leads(letters.size(), 0);
+  for (size_t i = 0; i < letters.size(); ++i) {
+    const Letter& letter = letters[i];
     const Sprite* sprite = SpriteOf(letter);
-    const float inlineWidth = sprite != nullptr ? InlineSize(*sprite).x : 0;
-    advances.push_back(letter.sprite ? inlineWidth : GetFont().GlyphOf(letter.character, language).advance);
+    if (sprite == nullptr) {
+      advances.push_back(letter.sprite ? 0 : GetFont().GlyphOf(letter.character, language).advance);
+      continue;
+    }
+    leads[i] = i > 0 && IsLetter(letters[i - 1]) ? kSpriteGap : 0;
+    const float trail = i + 1 < letters.size() && IsLetter(letters[i + 1]) ? kSpriteGap : 0;
+    advances.push_back(leads[i] + InlineSize(*sprite).x + trail);
   }
 
   Setting setting{.room = room};
@@ -122,9 +152,9 @@ const Text::Setting& Text::Typeset() {
     float x = -line.width * align_.point.x;
     for (size_t i = line.begin; i < line.end; x += advances[i++]) {
       const Letter& letter = letters[i];
-      if (letter.sprite) {
-        setting.pieces.push_back({.sprite = SpriteOf(letter), .position = {x + advances[i] / 2, middle}});
-      } else if (letter.character != U' ') {
+      if (const Sprite* sprite = SpriteOf(letter)) {
+        setting.pieces.push_back({.sprite = sprite, .position = {x + leads[i] + InlineSize(*sprite).x / 2, middle}});
+      } else if (!letter.sprite && letter.character != U' ') {
         const Glyph& glyph = GetFont().GlyphOf(letter.character, language);
         setting.pieces.push_back({.glyph = &glyph, .position = {x, middle - kMidHeight}, .color = letter.color});
       }

@@ -49,6 +49,15 @@ class Text final : public Drawable {
   /// Gives the rectangle the size of the text along the axes of `fit`. Setting the text does this too.
   void FitRect();
 
+  /// Where a letter or an inline sprite lies once laid out, in its node's space: a letter as wide as its advance and a
+  /// line high, a sprite as it is drawn.
+  struct Place {
+    Rect area;
+    bool isSprite = false;
+  };
+  /// The letters and inline sprites in reading order, without spaces.
+  std::vector<Place> Places();
+
   Asset<TextStyle> style;
 
  private:

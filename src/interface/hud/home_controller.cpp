@@ -10,6 +10,7 @@
 #include "engine/base/host.h"
 #include "engine/ui/button.h"
 #include "engine/ui/pointer.h"
+#include "interface/dialogs/dialog_canvas_controller.h"
 #include "interface/dialogs/dialogs_manager.h"
 #include "machine_area/machine_area_manager.h"
 #include "machine_area/menu_ad_spot.h"
@@ -39,7 +40,10 @@ void HomeController::OnCreate() {
 }
 
 void HomeController::OnStep() {
-  if (isPlaying || !engine::Slot<engine::Pointer>().WasPressed() || Helper::IsTouchUi()) return;
+  if (isPlaying) return;
+  // A prompt at the foot of a tall window rises above the hint's place, so the hint waits for every dialog to go.
+  slideBtn->SetActive(!DialogCanvasController::IsAnyShowing());
+  if (!engine::Slot<engine::Pointer>().WasPressed() || Helper::IsTouchUi()) return;
   SetIsPlaying(true);
   CustomEventManager::DispatchEvent(CustomEventNames::OnLevelStart);
 }
@@ -49,7 +53,7 @@ void HomeController::SetIsPlaying(bool playing) {
   constexpr engine::tween::Speed kSlideSpeed{1300};
   isPlaying = playing;
   slide.Kill();
-  slideBtn->SetActive(true);
+  slideBtn->SetActive(!DialogCanvasController::IsAnyShowing());
   if (!playing) {
     slideBtn->SetLocalPosition(slideBtnPos);
     return;
