@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <limits>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@ class FaultyDisk : public engine::Disk {
   void Fail(int after = 0, int times = kForever);
   void Heal() { Fail(0, 0); }
 
+  std::optional<std::string> Read(const Path& file) override;
   void Write(const Path& file, std::string_view bytes) override;
   void Rename(const Path& from, const Path& to) override;
   void Remove(const Path& file) override;
@@ -26,6 +28,8 @@ class FaultyDisk : public engine::Disk {
 
   /// Every change that was tried, such as "write NAME.next".
   std::vector<std::string> changes;
+  /// The names of files that this process may not read, as if their permissions had been taken away.
+  std::set<std::string> unreadable;
   int failures = 0;
   std::chrono::milliseconds flushTime{};
 
