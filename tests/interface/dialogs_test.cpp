@@ -1,3 +1,4 @@
+#include <limits>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -191,7 +192,13 @@ TEST(Customer, TakesTheLoadForDiamondsAndShufflesTheAnswers) {
 
 TEST(Dialogs, NothingIsCutOffInAnyWindowOrLanguage) {
   for (const std::string& language : test::OfferedLanguages()) {
-    TestGame game([language](TestGame& fresh) { fresh.language = language; });
+    TestGame game([language](TestGame& fresh) {
+      fresh.language = language;
+      // More than the balances may hold, which leaves the counters at their widest.
+      ArchiveSystem::SetDollarAmount(1e308);
+      ArchiveSystem::SetDiamondAmount(std::numeric_limits<int>::max());
+    });
+    EXPECT_EQ(game.TextAt("UICanvas/UIHome/Top/Dollars"), "999.9AI");
     game.CutPlants(1);
     InGameArouse::ArouseBooster(BoosterType::InfinityCapacity, {});
     InGameArouse::ArouseDrugRV(true, {});
