@@ -68,7 +68,7 @@ int main(int argc, char** argv) try {
   }
   if (wants("damage")) {
     auto& files = tallies.emplace_back("damaged save files");
-    auto& folder = tallies.emplace_back("values out of range, full disk, moved clock");
+    auto& folder = tallies.emplace_back("values out of range, full disk, moved clock, field, balances, lock");
     checks.Damages(files, folder);
     timed("damage");
   }
