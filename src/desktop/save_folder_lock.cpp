@@ -14,30 +14,41 @@
 namespace desktop {
 namespace {
 
-int OpenLockFile(const std::filesystem::path& folder) {
+[[noreturn]] void Refuse(const std::filesystem::path& folder, std::string_view problem, int error) {
+  throw std::runtime_error(fmt::format("The save folder '{}' {} ({}). Name another with --save-dir.", folder.string(),
+                                       problem, std::generic_category().message(error)));
+}
+
+// The folder itself is locked, not a file in it: a file can be deleted or replaced while the game runs, and the next
+// copy would then lock a new one.
+int OpenFolder(const std::filesystem::path& folder) {
   std::error_code error;
   engine::CreatePrivateFolders(folder, error);
-  if (!error) {
-    // The lock file of an earlier run can be writable in a folder that no longer is.
-    const bool writable = access(folder.c_str(), W_OK) == 0;
-    const int file = writable ? open((folder / ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR) : -1;
-    if (file >= 0) return file;
-    error.assign(errno, std::generic_category());
+  if (error) Refuse(folder, "cannot be made", error.value());
+  // Making a file is the one sure test: permissions say nothing to root, nor of a file system that takes no files.
+  const std::filesystem::path probe = folder / fmt::format(".probe-{}", getpid());
+  const int file = open(probe.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  // A full disk still lets the game play, and says so when it saves.
+  if (file < 0 && errno != ENOSPC && errno != EDQUOT) Refuse(folder, "cannot be written", errno);
+  if (file >= 0) {
+    close(file);
+    unlink(probe.c_str());
   }
-  throw std::runtime_error(fmt::format("The save folder '{}' cannot be written ({}). Name another with --save-dir.",
-                                       folder.string(), error.message()));
+  const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0) Refuse(folder, "cannot be opened", errno);
+  return descriptor;
 }
 
 }  // namespace
 
-SaveFolderLock::SaveFolderLock(const std::filesystem::path& folder) : file_(OpenLockFile(folder)) {
+SaveFolderLock::SaveFolderLock(const std::filesystem::path& folder) : folder_(OpenFolder(folder)) {
   // A file system that has no locks is no reason not to play.
-  if (flock(file_, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return;
-  close(file_);
+  if (flock(folder_, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return;
+  close(folder_);
   throw std::runtime_error(fmt::format(
       "Another running copy holds the save folder '{}'. Close it, or name another with --save-dir.", folder.string()));
 }
 
-SaveFolderLock::~SaveFolderLock() { close(file_); }
+SaveFolderLock::~SaveFolderLock() { close(folder_); }
 
 }  // namespace desktop

@@ -4,7 +4,8 @@
 
 namespace desktop {
 
-/// Keeps other copies of the game out of a save folder. The system lets go of it even if the process is killed.
+/// Keeps other copies of the game out of a save folder, whatever happens to the files in it. The system lets go of it
+/// even if the process is killed.
 class SaveFolderLock {
  public:
   /// Makes the folder if need be. Throws if it cannot be written or is taken.
@@ -14,7 +15,7 @@ class SaveFolderLock {
   SaveFolderLock& operator=(const SaveFolderLock&) = delete;
 
  private:
-  int file_;
+  int folder_;
 };
 
 }  // namespace desktop

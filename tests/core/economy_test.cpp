@@ -12,6 +12,7 @@
 #include "core/framework/weed_color_config.h"
 #include "core/save/archive_system.h"
 #include "core/save/player_data.h"
+#include "core/save/save_repair.h"
 #include "engine/animation/tween.h"
 #include "support/test_game.h"
 
@@ -48,7 +49,7 @@ TEST(Currency, MultipliesIncomeByEveryBonusAndNeverOverdraws) {
 
   CurrencySystem::ObtainDiamond(kLargestInt - 1);
   CurrencySystem::ObtainDiamond(5);
-  EXPECT_EQ(ArchiveSystem::DiamondAmount(), kLargestInt);
+  EXPECT_EQ(ArchiveSystem::DiamondAmount(), SaveLimits::kDiamonds);
 }
 
 TEST(Currency, CoinsRingAtMostFiveTimesASecondAlsoAfterTheClockIsSetBack) {

@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/economy/currency_system.h"
 #include "core/framework/custom_event_manager.h"
 #include "core/framework/weed_color_config.h"
 #include "core/save/archive_system.h"
@@ -205,6 +206,7 @@ TEST_F(SavedValues, ValuesOutOfRangeAreRepairedAndTheRestIsKept) {
                                   "BackpackCapacityLevel":11)");
     write("MACHINE_AREA_DATA", R"("MachineAreaUnlockList":[true], "MachinesSpeedLevel":{"1":0,"2":999,"3":8},
                                   "HamalWeedItemBases":{"1":[{"MyWeedType":2,"MyColorId":"nope"}]})");
+    write("GAME_DATA_FILE", "");
   });
   EXPECT_THAT(game.host.TakeLog(LogLevel::Alert), SizeIs(11));
   EXPECT_EQ(ArchiveSystem::DollarAmount().RealValue, 0);
@@ -237,7 +239,8 @@ TEST_F(SavedValues, EveryMachineAreaFieldIsReadAndWrittenUnderItsKey) {
     for (const char* key : kKeys) values += fmt::format("{}\"{}\":\"nonsense\"", values.empty() ? "" : ",", key);
     std::ofstream(file) << "{\"values\":{" << values << "}}";
   });
-  EXPECT_THAT(game.host.TakeLog(LogLevel::Alert), SizeIs(kKeys.size()));
+  EXPECT_THAT(game.host.TakeLog(LogLevel::Alert),
+              testing::Contains(testing::HasSubstr("made no sense")).Times(kKeys.size()));
   EXPECT_THAT(Areas().MachineAreaUnlockList, SizeIs(MachineAreaData::kAreaCount));
 
   Areas().StoreAreasLevel[2] = 4;
@@ -249,6 +252,56 @@ TEST_F(SavedValues, EveryMachineAreaFieldIsReadAndWrittenUnderItsKey) {
   Relaunch();
   EXPECT_THAT(game.host.TakeLog(LogLevel::Alert), IsEmpty());
   EXPECT_EQ(Areas().GetStoreAreaLevel(2), 4);
+}
+
+TEST_F(SavedValues, BalancesStopWhereTheCountersEndAndADateMustBeOne) {
+  Relaunch([this] {
+    std::ofstream(game.host.saveFolder / "SYSTEM_ARCHIVE_DATA")
+        << R"({"values":{"DollarAmount":1e308, "DiamondAmount":2147483647, "LastQuitTime":"yesterday"}})";
+  });
+  EXPECT_THAT(game.host.TakeLog(LogLevel::Alert),
+              testing::Contains(testing::HasSubstr("The saved value LastQuitTime made no sense")));
+  EXPECT_EQ(ArchiveSystem::DollarAmount().RealValue, SaveLimits::kDollars);
+  EXPECT_EQ(ArchiveSystem::DiamondAmount(), SaveLimits::kDiamonds);
+  EXPECT_EQ(ArchiveSystem::LastQuitTime(), engine::DateTime());
+
+  ArchiveSystem::SetDollarAmount(1e300);
+  CurrencySystem::ObtainDiamond(5);
+  EXPECT_EQ(ArchiveSystem::DollarAmount().RealValue, SaveLimits::kDollars);
+  EXPECT_EQ(ArchiveSystem::DiamondAmount(), SaveLimits::kDiamonds);
+  EXPECT_EQ(BigNumber(SaveLimits::kDollars).ValueString(), "999.9AI");
+}
+
+// A new game says nothing of the files that it has not written yet, wherever its start is cut short; a file that is
+// gone from among the others has lost progress, and is named.
+TEST(SavedFiles, OneThatIsGoneFromAmongTheOthersIsNamed) {
+  test::TestGame game;
+  const std::filesystem::path folder = game.host.saveFolder;
+  const auto gone = [&game] {
+    std::vector<std::string> lines = game.host.TakeLog(LogLevel::Alert);
+    std::erase_if(lines, [](const std::string& line) { return line.find(" is gone") == std::string::npos; });
+    return lines;
+  };
+  EXPECT_THAT(gone(), IsEmpty());
+  game.Quit();
+  for (const std::string name :
+       {"SYSTEM_ARCHIVE_DATA", "UI_MODULE_ARCHIVE", "MACHINE_AREA_DATA", "GAME_DATA_FILE", "BeginnerGuidance"}) {
+    std::filesystem::remove(folder / name);
+    std::filesystem::remove(folder / (name + ".backup"));
+    game.Launch();
+    EXPECT_THAT(gone(), ElementsAre(testing::StartsWith("The save file " + name + " is gone")));
+    game.Quit();
+  }
+  for (const int steps : {10, 11, 12, 24}) {
+    game.Kill();
+    std::filesystem::remove_all(folder);
+    game.TestApp::Launch();
+    engine::LoadScene("Main");
+    game.Step(steps);
+    game.Kill();
+    game.Launch();
+    EXPECT_THAT(gone(), IsEmpty()) << steps;
+  }
 }
 
 // Islands lie side by side, and far out a float could no longer tell the sides of a piece apart: the porters' stacks

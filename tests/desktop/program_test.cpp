@@ -58,7 +58,7 @@ TEST(Program, EachFailureIsOneClearLineAndAStatus) {
       {Command({}), {"DISPLAY=:59000"}, "display cannot be opened"},
       {Command({}), {"SDL_VIDEODRIVER=dummy"}, "OpenGL ES 3 is not available"},
       {Command({}), {"HOME=/dev/null"}, "no save folder"},
-      {Command({"--save-dir", "/dev/null/saves"}), {}, "'/dev/null/saves' cannot be written"},
+      {Command({"--save-dir", "/dev/null/saves"}), {}, "'/dev/null/saves' cannot be made (Not a directory)"},
       {Command({"--save-dir", "/proc"}), {}, "'/proc' cannot be written"},
       {Command({"--save-dir", held.Path()}), {}, "Another running copy"},
       {Command({"--scene", "Atlantis"}), {"SDL_VIDEODRIVER=offscreen"}, "no scene 'Atlantis'"},
@@ -80,6 +80,30 @@ TEST(Program, MakesAMissingSaveFolderForTheUserAlone) {
   for (const std::filesystem::path& made : {folder, folder.parent_path()}) {
     EXPECT_EQ(std::filesystem::status(made).permissions(), std::filesystem::perms::owner_all) << made;
   }
+}
+
+// Whatever is deleted or made in the folder while a copy runs, the next copy is kept out, and is let in once it ends.
+TEST(SaveFolderLock, HoldsWhateverHappensToTheFilesInTheFolder) {
+  const test::TempFolder folder;
+  const auto secondCopy = [&folder] {
+    try {
+      const SaveFolderLock second(folder.Path());
+      return std::string("let in");
+    } catch (const std::runtime_error& refusal) {
+      return std::string(refusal.what());
+    }
+  };
+  {
+    const SaveFolderLock first(folder.Path());
+    std::filesystem::remove(folder.Path() / ".lock");
+    EXPECT_THAT(secondCopy(), HasSubstr("Another running copy"));
+    std::filesystem::remove(folder.Path() / ".lock");
+    std::filesystem::create_directory(folder.Path() / ".lock");
+    EXPECT_THAT(secondCopy(), HasSubstr("Another running copy"));
+  }
+  EXPECT_EQ(secondCopy(), "let in");
+  // Nothing but what was made here is left behind.
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
 }
 
 TEST(Program, AnswersClicksWithoutASoundCardAndQuitsOnSigterm) {

@@ -243,6 +243,40 @@ TEST_F(Storage, ADamagedFileIsSetAsideAndNothingIsLost) {
   for (size_t i = 0; i < damages.size(); ++i) EXPECT_EQ(Bytes(fmt::format("A.damaged-{}", i + 1)), damages[i]);
 }
 
+// Whichever copy cannot be used is kept aside, with a line that says why; the other copy then serves.
+TEST_F(Storage, EachCopyThatCannotBeUsedIsSetAsideWithItsCause) {
+  Put("A", 77);
+  game.Quit();
+  const std::string sound = Bytes("A");
+  // A few kilobytes that would unpack to more than the reader allows.
+  const std::string bomb = EncodeSave({{"n", StoredValue::Of(std::string(size_t{65} << 20, '0'))}}, Compression::Gzip);
+  const struct {
+    const char* copy;
+    std::optional<std::string> bytes;  // None for a file that may not be read.
+    const char* says;
+  } cases[] = {
+      {"A", bomb, "A cannot be used (it is larger than 64 MiB when unpacked)"},
+      {"A", std::nullopt, "A cannot be read (Permission denied)"},
+      {"A.backup", sound.substr(0, 30), "A.backup cannot be used ("},
+      {"A.backup", "", "A.backup cannot be used ("},
+      {"A.backup", std::nullopt, "A.backup cannot be read (Permission denied)"},
+  };
+  for (const auto& [copy, bytes, says] : cases) {
+    bytes ? Overwrite(copy, *bytes) : void(disk.unreadable = {copy});
+    game.Launch();
+    EXPECT_EQ(Get("A"), 77) << says;
+    disk.unreadable.clear();
+    EXPECT_THAT(Alerts(), Contains(HasSubstr(says)));
+    Store().Open("A").Sync();
+    game.Quit();
+    EXPECT_EQ(Bytes("A") + Bytes("A.backup"), sound + sound) << says;
+  }
+  EXPECT_EQ(Bytes("A.damaged-1").size(), bomb.size());
+  EXPECT_EQ(Bytes("A.damaged-2"), sound);
+  EXPECT_EQ(Bytes("A.backup.damaged-1") + Bytes("A.backup.damaged-2"), sound.substr(0, 30));
+  EXPECT_EQ(Bytes("A.backup.damaged-3"), sound);
+}
+
 TEST_F(Storage, DamagedFilesAreNotOverwrittenEvenIfTheyCannotBeMovedAtFirst) {
   Overwrite("A", "one");
   Overwrite("A.backup", "two");

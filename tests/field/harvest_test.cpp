@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include <gmock/gmock.h>
 
 #include "core/economy/booster_system.h"
@@ -165,6 +167,56 @@ TEST(FieldSave, AppliesOnlyToItsOwnIslandAndIgnoresPlantsThatAreNotThere) {
     EXPECT_EQ(LyingPieces(), isOwn ? 1 : 0);
     EXPECT_EQ(game.StandingPlants(), DataController::Instance().AllTreeNum() - (isOwn ? 2 : 0));
   }
+}
+
+/// Starts again on a field that was put in the save folder by hand, as an edit or a fault could leave it.
+void RelaunchOnField(TestGame& game, const StuGameDataLocal& field) {
+  game.Kill();
+  std::ofstream(game.host.saveFolder / InGameArchiveSystem::GameDataFile, std::ios::trunc)
+      << R"({"values":{"GameDataJson":)" << engine::ToJson(field) << "}}";
+  game.Launch();
+}
+
+TreeData Carried(int index, TreeState state = TreeState::NoSell) {
+  return {.treeIndex = index, .colorStr = "28a60c", .treeState = state};
+}
+
+// A few impossible entries cost those entries only, and not the field with the load that the player carries.
+TEST(FieldSave, DropsOnlyImpossibleEntries) {
+  TestGame game;
+  const auto impossible = static_cast<TreeState>(9);
+  TreeData odd = Carried(2);
+  odd.colorStr = "nocolor";  // The layout has the colour of each place.
+  RelaunchOnField(game, {.currentLevel = 1,
+                         .treeStates = {TreeState::NoSell, TreeState::NoSell, TreeState::NoSell, impossible,
+                                        static_cast<TreeState>(-1)},
+                         .CollectWeedList = {Carried(0), Carried(1), odd, Carried(1'000'000), Carried(3, impossible)},
+                         .BeCutTreeList = {Carried(-1, TreeState::Sell)}});
+  EXPECT_THAT(game.host.TakeLog(engine::LogLevel::Alert),
+              Contains(testing::HasSubstr("The saved field held 5 impossible entries")));
+  EXPECT_EQ(game.Carried(), 3);
+  EXPECT_EQ(Stacked(), 3);
+  EXPECT_EQ(game.StandingPlants(), DataController::Instance().AllTreeNum() - 3);
+}
+
+// Under the booster that lifts the capacity the carrier may gather the whole island, and keeps it after, but no more.
+TEST(FieldSave, KeepsNoLargerLoadThanTheCarrierCouldHaveGathered) {
+  TestGame game;
+  const int places = DataController::Instance().AllTreeNum();
+  StuGameDataLocal field{.currentLevel = 1, .treeStates = std::vector(places, TreeState::NoSell)};
+  for (int count = 0; count < places + 500; ++count) field.CollectWeedList.push_back(Carried(count % places));
+  RelaunchOnField(game, field);
+  EXPECT_THAT(game.host.TakeLog(engine::LogLevel::Alert),
+              Contains(testing::HasSubstr(fmt::format("{} pieces is more than the carrier", places + 500))));
+  EXPECT_EQ(game.Carried(), places);
+  game.Restart();
+  EXPECT_EQ(game.Carried(), places);
+  EXPECT_TRUE(game.host.TakeLog(engine::LogLevel::Alert).empty());
+
+  field.CollectWeedList.resize(places);
+  RelaunchOnField(game, field);
+  EXPECT_EQ(game.Carried(), places);
+  EXPECT_TRUE(game.host.TakeLog(engine::LogLevel::Alert).empty());
 }
 
 TEST(FieldSave, AFailedWriteIsReportedAndMadeUpFor) {

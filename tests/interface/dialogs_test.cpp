@@ -1,4 +1,5 @@
 #include <fstream>
+#include <limits>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -286,7 +287,13 @@ TEST(Customer, TakesTheLoadForDiamondsAndShufflesTheAnswers) {
 
 TEST(Dialogs, NothingIsCutOffInAnyWindowOrLanguage) {
   for (const std::string& language : test::OfferedLanguages()) {
-    TestGame game([language](TestGame& fresh) { fresh.language = language; });
+    TestGame game([language](TestGame& fresh) {
+      fresh.language = language;
+      // More than the balances may hold, which leaves the counters at their widest.
+      ArchiveSystem::SetDollarAmount(1e308);
+      ArchiveSystem::SetDiamondAmount(std::numeric_limits<int>::max());
+    });
+    EXPECT_EQ(game.TextAt("UICanvas/UIHome/Top/Dollars"), "999.9AI");
     game.CutPlants(1);
     InGameArouse::ArouseBooster(BoosterType::InfinityCapacity, {});
     InGameArouse::ArouseDrugRV(true, {});

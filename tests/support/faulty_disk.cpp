@@ -15,6 +15,13 @@ void FaultyDisk::Fail(int after, int times) {
   failuresLeft_ = times;
 }
 
+std::optional<std::string> FaultyDisk::Read(const Path& file) {
+  if (unreadable.contains(file.filename().string()) && std::filesystem::exists(file)) {
+    throw std::system_error(std::make_error_code(std::errc::permission_denied), file.string());
+  }
+  return Disk::Read(file);
+}
+
 void FaultyDisk::Write(const Path& file, std::string_view bytes) {
   CheckNotStuck(file);
   const bool afterFailure = failures > 0;

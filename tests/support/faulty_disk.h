@@ -20,6 +20,7 @@ class FaultyDisk : public engine::Disk {
   void Fail(int after = 0, int times = kForever);
   void Heal() { Fail(0, 0); }
 
+  std::optional<std::string> Read(const Path& file) override;
   void Write(const Path& file, std::string_view bytes) override;
   void Rename(const Path& from, const Path& to) override;
   void Remove(const Path& file) override;
@@ -29,6 +30,8 @@ class FaultyDisk : public engine::Disk {
   std::vector<std::string> changes;
   /// Names of files that, as if locked, can be neither written, renamed nor removed, nor replaced by a rename.
   std::set<std::string> stuck;
+  /// The names of files that this process may not read, as if their permissions had been taken away.
+  std::set<std::string> unreadable;
   int failures = 0;
   std::chrono::milliseconds flushTime{};
 

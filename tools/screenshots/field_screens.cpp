@@ -1,6 +1,7 @@
 #include "core/economy/booster_system.h"
 #include "core/save/archive_system.h"
 #include "core/save/player_data.h"
+#include "core/save/save_repair.h"
 #include "core/services/addressable_system.h"
 #include "field/zones/booster_model_controller.h"
 #include "interface/dialogs/single_map_controller.h"
@@ -78,6 +79,13 @@ void Reveal(TestGame& game) {
   game.Wait(7200ms);
 }
 
+/// The counters at the largest balances that a save may hold.
+void Richest(TestGame& game) {
+  ArchiveSystem::SetDollarAmount(game::SaveLimits::kDollars);
+  ArchiveSystem::SetDiamondAmount(game::SaveLimits::kDiamonds);
+  game.Wait(1500ms);
+}
+
 }  // namespace
 
 std::vector<Screen> FieldScreens() {
@@ -85,7 +93,7 @@ std::vector<Screen> FieldScreens() {
           {"selling_on", SellingOn},  {"island_done", IslandDone}, {"cart", Vehicle<0, 2>},
           {"tractor", Vehicle<1, 5>}, {"combine", Vehicle<2, 9>},  {"beetle", Vehicle<3, 14>},
           {"shark", Vehicle<4, 20>},  {"pickups", Pickups},        {"crossing", Crossing},
-          {"reveal", Reveal}};
+          {"reveal", Reveal},         {"richest", Richest}};
 }
 
 }  // namespace screenshots

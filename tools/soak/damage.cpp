@@ -6,13 +6,20 @@
 #include <fmt/core.h>
 
 #include "core/economy/offline_reward_system.h"
+#include "core/economy/value_system.h"
 #include "core/framework/custom_event_manager.h"
 #include "core/save/archive_system.h"
+#include "core/save/in_game_archive_system.h"
+#include "core/save/save_repair.h"
+#include "engine/storage/save_format.h"
 #include "engine/storage/save_store.h"
+#include "field/plants/data_controller.h"
 #include "soak/child.h"
 #include "soak/fingerprint.h"
+#include "soak/lock_attack.h"
 #include "soak/play.h"
 #include "support/faulty_disk.h"
+#include "support/interface_flaws.h"
 #include "support/temp_folder.h"
 
 namespace soak {
@@ -94,12 +101,48 @@ std::string ReadFile(const fs::path& path) {
   return {std::istreambuf_iterator<char>(in), {}};
 }
 
+bool Decodes(const std::string& bytes) {
+  try {
+    engine::DecodeSave(bytes);
+    return true;
+  } catch (const engine::DataError&) {
+    return false;
+  }
+}
+
+/// Leaves the file as a player would who edits it by hand: its values without the checksum, `changes` put in as JSON.
+void Edit(const fs::path& file, const std::map<std::string, std::string>& changes) {
+  engine::JsonWriter json;
+  json.BeginObject();
+  json.Key("values");
+  json.BeginObject();
+  for (const auto& [key, value] : engine::DecodeSave(ReadFile(file))) {
+    if (changes.contains(key)) continue;
+    json.Key(key);
+    value.Write(json);
+  }
+  for (const auto& [key, change] : changes) {
+    json.Key(key);
+    json.Raw(change);
+  }
+  json.EndObject();
+  json.EndObject();
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << json.Take();
+}
+
 void Damage(const fs::path& file, std::string_view kind, uint64_t seed) {
+  // A few kilobytes that would unpack to more than the reader allows.
+  constexpr size_t kBombBytes = size_t{65} << 20;
   engine::Random dice(seed);
   std::string bytes = ReadFile(file);
   if (kind == "delete") {
     fs::remove(file);
     return;
+  }
+  if (kind == "unreadable") return;  // The disk of the run refuses to read it.
+  if (kind == "bomb") {
+    bytes =
+        engine::EncodeSave({{"n", engine::StoredValue::Of(std::string(kBombBytes, '0'))}}, engine::Compression::Gzip);
   }
   if (kind == "empty") bytes.clear();
   if (kind == "truncate") bytes.resize(static_cast<size_t>(dice.Below(std::max<int>(1, bytes.size()))));
@@ -129,19 +172,25 @@ void FileDamage(const fs::path& folder, const std::string& file, const std::stri
   const std::string name = file.substr(0, file.find('.'));
   Damage(folder / file, kind, seed);
   if (both) Damage(folder / (name + ".backup"), kind, seed + 1);
+  const std::string damaged = ReadFile(folder / file);
+  test::FaultyDisk disk;
+  if (kind == "unreadable") disk.unreadable = {file};
 
-  Run run(folder);
+  Run run(folder, &disk);
   Steers(run, "on a damaged save");
   const Fingerprint found = FirstState(run);
   if (both) {
     Expect(WithoutFile(found, name) == WithoutFile(sound, name),
            fmt::format("Other files lost values: {} instead of {}.", found.Text(), sound.Text()));
-    // Both copies gone is how a file starts afresh, so only damage is reported.
-    Expect(kind == "delete" || run.Alerted(name), "Nothing was said about the lost file.");
+    Expect(run.Alerted(name), "Nothing was said about the lost file.");
   } else {
     Expect(found == sound, fmt::format("Values were lost: {} instead of {}.", found.Text(), sound.Text()));
     const bool isBackup = file.ends_with(".backup");
     Expect(isBackup || run.Alerted(name), "Nothing was said about the damaged file.");
+    // A missing backup is simply made again, but one that cannot be used is kept, as any damaged file is.
+    const bool isUnusable = kind == "unreadable" || (kind != "delete" && !Decodes(damaged));
+    Expect(!isBackup || !isUnusable || (run.Alerted(file) && ReadFile(folder / (file + ".damaged-1")) == damaged),
+           "The damaged backup was not set aside with a line.");
   }
 }
 
@@ -198,6 +247,72 @@ void FullDisk(const fs::path& folder, uint64_t seed) {
     Steers(last, "after the disk has room again");
     Expect(next.HeldLately(FirstState(last), kSaveInterval.count() + kWriterLag),
            fmt::format("The disk had room again, and yet {} was found.", FirstState(last).Text()));
+  }
+}
+
+/// A few impossible entries in the field cost those entries only, and a load that no carrier could gather is cut.
+void ImpossibleField(const fs::path& folder) {
+  using game::TreeState;
+  const fs::path file = folder / game::InGameArchiveSystem::GameDataFile;
+  const std::string key(game::InGameArchiveSystem::GameDataKey);
+  game::StuGameDataLocal field = *engine::DecodeSave(ReadFile(file)).at(key).As<game::StuGameDataLocal>();
+  // Pieces on the carrier from plants that stand, so that there is a load to keep.
+  constexpr int kCarried = 20;
+  for (int index = 0, added = 0; added < kCarried && index < std::ssize(field.treeStates); ++index) {
+    if (field.treeStates[index] != TreeState::NoCut) continue;
+    field.treeStates[index] = TreeState::NoSell;
+    field.CollectWeedList.push_back({.treeIndex = index, .colorStr = "28a60c", .treeState = TreeState::NoSell});
+    ++added;
+  }
+  /// Starts on the field and answers with the load that the start restored.
+  const auto startOn = [&](const game::StuGameDataLocal& saved, const std::function<void(Run&, int)>& check) {
+    Edit(file, {{key, engine::ToJson(saved)}});
+    Run run(folder);
+    const int carried = game::DataController::Instance().GetCutTreeNum();
+    Steers(run, "on an edited field");
+    check(run, carried);
+  };
+  int sound = 0;
+  startOn(field, [&sound](Run&, int carried) { sound = carried; });
+
+  game::StuGameDataLocal impossible = field;
+  impossible.treeStates.back() = static_cast<TreeState>(9);
+  impossible.CollectWeedList.push_back({.treeIndex = 1'000'000, .treeState = TreeState::NoSell});
+  impossible.CollectWeedList.push_back(
+      {.treeIndex = 0, .colorStr = "nocolor", .treeState = static_cast<TreeState>(-1)});
+  startOn(impossible, [sound](Run& run, int carried) {
+    Expect(carried == sound, fmt::format("{} pieces were carried of the {} that were sound.", carried, sound));
+    Expect(run.Alerted("impossible entries"), "Nothing was said about the impossible entries.");
+  });
+
+  game::StuGameDataLocal overloaded = field;
+  const auto places = static_cast<int>(field.treeStates.size());
+  for (int count = 0; count < 5 * places; ++count) {
+    overloaded.CollectWeedList.push_back({.treeIndex = count % places, .treeState = TreeState::NoSell});
+  }
+  startOn(overloaded, [&](Run& run, int carried) {
+    // With the booster that lifts the capacity still running, the whole load may stay.
+    const int most = std::min(sound + 5 * places, std::max(game::ValueSystem::BackpackCapacity(), places));
+    Expect(carried == most, fmt::format("{} pieces were carried where {} should be.", carried, most));
+    Expect(carried == sound + 5 * places || run.Alerted("more than the carrier"), "Nothing was said about the load.");
+  });
+}
+
+/// Balances beyond what the counters show stop at their limits, and the counters still fit; a date that is none reads
+/// as missing.
+void Rich(const fs::path& folder) {
+  Edit(folder / game::ArchiveSystem::SystemArchiveFilePath,
+       {{"DollarAmount", "1e308"}, {"DiamondAmount", "2147483647"}, {"LastQuitTime", R"("yesterday")"}});
+  Run run(folder);
+  Steers(run, "with the largest balances");
+  run.game.Wait(2s);
+  Expect(game::ArchiveSystem::DollarAmount().RealValue == game::SaveLimits::kDollars &&
+             game::ArchiveSystem::DiamondAmount() == game::SaveLimits::kDiamonds,
+         "The balances were not held to their limits.");
+  Expect(run.Alerted("DollarAmount") && run.Alerted("DiamondAmount") && run.Alerted("LastQuitTime"),
+         "Nothing was said about the repaired values.");
+  for (const std::string& flaw : test::InterfaceFlaws()) {
+    Expect(flaw.find("/Top/Dollars") == std::string::npos && flaw.find("/Top/Diamonds") == std::string::npos, flaw);
   }
 }
 
@@ -327,11 +442,13 @@ void StuckFile(const fs::path& folder, uint64_t seed) {
 }  // namespace
 
 std::vector<std::string> FileDamages() {
-  return {"truncate", "flip", "empty", "delete", "both-truncate", "both-flip", "both-empty", "both-delete"};
+  return {"truncate", "flip",          "empty",     "delete",     "unreadable",
+          "bomb",     "both-truncate", "both-flip", "both-empty", "both-delete"};
 }
 
 std::vector<std::string> FolderDamages() {
-  return {"range", "disk", "clock-forward", "clock-back", "welcome-back", "leftovers", "stuck"};
+  return {"range",     "disk",  "clock-forward", "clock-back", "welcome-back",
+          "leftovers", "stuck", "field",         "rich",       "lock"};
 }
 
 int DamageCase(const ChildOptions& options) try {
@@ -351,6 +468,12 @@ int DamageCase(const ChildOptions& options) try {
     Leftovers(copy.Path());
   } else if (damage == "stuck") {
     StuckFile(copy.Path(), options.seed);
+  } else if (damage == "field") {
+    ImpossibleField(copy.Path());
+  } else if (damage == "rich") {
+    Rich(copy.Path());
+  } else if (damage == "lock") {
+    if (const std::optional<std::string> failure = LockAttack(copy.Path())) throw Failure(*failure);
   } else {
     Fingerprint sound;
     {

@@ -68,8 +68,8 @@ int main(int argc, char** argv) try {
   }
   if (wants("damage")) {
     auto& files = tallies.emplace_back("damaged save files");
-    auto& folder =
-        tallies.emplace_back("values out of range, full disk, moved clock, reward on a kill, saves in the way");
+    auto& folder = tallies.emplace_back(
+        "values out of range, full disk, moved clock, reward on a kill, saves in the way, field, balances, lock");
     checks.Damages(files, folder);
     timed("damage");
   }

@@ -1,5 +1,7 @@
 #include "core/save/archive_system.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "core/economy/currency_system.h"
@@ -36,6 +38,24 @@ struct ArchiveState {
 
 bool IsOpen() { return Slot<ArchiveState>().storage != nullptr; }
 
+/// A file that is gone while the others of the save loop are there has lost its progress. A new game has none of them,
+/// and every commit of the loop holds them all, so the loop's files never lie on the disk without each other.
+void ReportLostFiles() {
+  constexpr std::array kLoopFiles{ArchiveSystem::SystemArchiveFilePath, PlayerData::ProfileFilePath,
+                                  PlayerData::MachineAreaFilePath, InGameArchiveSystem::GameDataFile};
+  auto& store = Slot<SaveStore>();
+  const auto report = [&store](std::string_view name) {
+    if (store.Open(name).Exists()) return;
+    engine::LogAlert("The save file {0} is gone, and so is its backup; {0} starts empty.", name);
+  };
+  if (std::ranges::none_of(kLoopFiles, [&store](std::string_view name) { return store.Open(name).Exists(); })) return;
+  std::ranges::for_each(kLoopFiles, report);
+  // The tutorial's file is written before the first island is laid out.
+  if (store.Open(InGameArchiveSystem::GameDataFile).HasKey(InGameArchiveSystem::GameDataKey)) {
+    report(DataController::kGuidanceFile);
+  }
+}
+
 std::string SaleKey(std::string_view weedString) {
   const int level = WeedColorConfig::weedLevelConfig.at(std::string(weedString));
   return fmt::format("{0}_{1}", NameOf(ArchiveSystem::Key::WeedSaleAmount), level);
@@ -67,6 +87,7 @@ void ArchiveSystem::Initialize() {
   PlayerData::Initialize();
   InGameArchiveSystem::Initialize();
   Slot<ArchiveState>().storage = &store.Open(SystemArchiveFilePath);
+  ReportLostFiles();
   Repair();
   Timer::LoopAction({}, kSaveIntervalSeconds, SyncStorage);
 
@@ -101,6 +122,7 @@ void ArchiveSystem::SetDollarAmount(BigNumber amount) {
     engine::LogError("美元数量不能小于0，美元数量：{0}", engine::ToText(amount.RealValue));
     return;
   }
+  amount.RealValue = std::min(amount.RealValue, SaveLimits::kDollars);
   const BigNumber before = DollarAmount();
   Save(Key::DollarAmount, amount.RealValue);
   if (amount > before) CurrencySystem::PlayDollarAudio();
@@ -113,6 +135,7 @@ void ArchiveSystem::SetDiamondAmount(int amount) {
     engine::LogError("钻石数量不能小于0，钻石数量：{0}", amount);
     return;
   }
+  amount = std::min(amount, SaveLimits::kDiamonds);
   const int before = DiamondAmount();
   Save(Key::DiamondAmount, amount);
   CustomEventManager::DispatchEvent(Events::OnDiamondAmountChange, {before, amount});
@@ -213,8 +236,11 @@ engine::SaveFile& ArchiveSystem::Storage() {
 
 void ArchiveSystem::Repair() {
   engine::SaveFile& file = Storage();
-  RepairRange(file, NameOf(Key::DollarAmount), 0.0);
-  RepairRange(file, NameOf(Key::DiamondAmount), 0);
+  RepairRange(file, NameOf(Key::DollarAmount), 0.0, SaveLimits::kDollars);
+  RepairRange(file, NameOf(Key::DiamondAmount), 0, SaveLimits::kDiamonds);
+  for (const Key key : {Key::LastQuitTime, Key::IncomeGainEnableTime, Key::FirstLoginDateTime}) {
+    RepairValue<engine::DateTime>(file, NameOf(key), [](engine::DateTime&) {});
+  }
   // Each island number can stand in for the other.
   RepairChoice(file, NameOf(Key::MaxLevel), 1, SaveLimits::kIsland, 1);
   RepairChoice(file, NameOf(Key::CurrentLevel), 1, SaveLimits::kIsland, MaxLevel());

@@ -71,7 +71,7 @@ class ArchiveSystem {
     Storage().Save(engine::NameOf(key), std::move(value));
   }
 
-  // Balances. An amount that is negative or not finite is refused.
+  // Balances. An amount that is negative or not finite is refused, and one above its limit (`SaveLimits`) stops there.
   static BigNumber DollarAmount() { return BigNumber(Load<double>(Key::DollarAmount)); }
   static void SetDollarAmount(BigNumber amount);
   static int DiamondAmount() { return Load<int>(Key::DiamondAmount); }

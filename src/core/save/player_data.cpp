@@ -72,11 +72,11 @@ void Repair(SaveFile& file) {
 void PlayerData::Initialize() {
   auto& state = Slot<ProfileState>();
   if (state.storage == nullptr) {
-    state.storage = &Slot<engine::SaveStore>().Open("UI_MODULE_ARCHIVE");
+    state.storage = &Slot<engine::SaveStore>().Open(ProfileFilePath);
     Repair(*state.storage);
   }
   if (state.machienAreaStorage == nullptr) {
-    state.machienAreaStorage = &Slot<engine::SaveStore>().Open("MACHINE_AREA_DATA");
+    state.machienAreaStorage = &Slot<engine::SaveStore>().Open(MachineAreaFilePath);
     state.machineAreaData.Init();
   }
 }

@@ -11,6 +11,8 @@ class MachineAreaData;
 /// The player's profile: attribute levels, the chosen vehicle and skin, and the state of the home-base buildings.
 class PlayerData {
  public:
+  static constexpr std::string_view ProfileFilePath = "UI_MODULE_ARCHIVE";
+  static constexpr std::string_view MachineAreaFilePath = "MACHINE_AREA_DATA";
   /// The index of a vehicle or skin when none is chosen.
   static constexpr int kNone = -1;
   /// By vehicle index.

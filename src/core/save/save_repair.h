@@ -15,6 +15,9 @@ namespace game {
 /// The highest values that a save may hold. The files are opened before the tables are loaded, so a test keeps these
 /// in step with the tables.
 struct SaveLimits {
+  /// The largest balances, which the counters show in their boxes: "999.9AI" is the last amount with a unit.
+  static constexpr double kDollars = 999.9e39;
+  static constexpr int kDiamonds = 9'999'999;
   /// Islands lie 10 units apart along x, and beyond this one a float no longer places a piece within a millimetre.
   static constexpr int kIsland = 1'000;
   static constexpr int kSignInDay = 6;

@@ -91,6 +91,13 @@ struct Codec<DateTime> {
   static void Write(JsonWriter& json, DateTime value);
 };
 
+/// A value as it was parsed, for a reader that takes it apart itself, such as one that keeps what it can of a damaged
+/// list. It is never written.
+template <>
+struct Codec<Data> {
+  static void Read(const Data& data, Data& value, const Reading&) { value = data; }
+};
+
 namespace detail {
 
 template <class List>

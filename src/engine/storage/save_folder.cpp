@@ -57,25 +57,37 @@ std::optional<StoredValues> SaveFolder::Read(const std::string& name) {
   std::string bytes;
   std::optional<StoredValues> values = ReadCopy(name, bytes);
   if (values) {
-    if (BackupMatches(name, bytes)) digests_[name] = Sha1Hex(bytes);
-    return values;
+    if (BackupMatches(name, bytes)) {
+      digests_[name] = Sha1Hex(bytes);
+    } else {
+      // The next commit writes a new backup; a damaged one is kept, as any other damaged file is.
+      std::string backup;
+      ReadCopy(name + kBackup, backup);
+    }
+  } else {
+    const bool isAside = damaged_.contains(name);
+    values = ReadCopy(name + kBackup, bytes);
+    if (values) LogAlert("The save file {} is {}; its backup is used.", name, isAside ? "set aside" : "missing");
   }
-  values = ReadCopy(name + kBackup, bytes);
-  if (values) LogAlert("The save file {} was missing or damaged; its backup is used.", name);
   Attempt([this] { MoveDamagedAside(); });
   return values;
 }
 
 std::optional<StoredValues> SaveFolder::ReadCopy(const std::string& fileName, std::string& bytes) {
+  const auto setAside = [&](std::string_view why, std::string_view cause) {
+    LogAlert("The save file {} {} ({}); it is set aside.", (path_ / fileName).string(), why, cause);
+    damaged_.insert(fileName);
+    return std::nullopt;
+  };
   try {
     Content content = ReadBytes(fileName);
     if (!content) return std::nullopt;
     bytes = std::move(*content);
     return DecodeSave(bytes);
-  } catch (const std::runtime_error& error) {
-    LogAlert("The save file {} cannot be used ({}); it is set aside.", (path_ / fileName).string(), error.what());
-    damaged_.insert(fileName);
-    return std::nullopt;
+  } catch (const std::system_error& error) {
+    return setAside("cannot be read", error.code().message());
+  } catch (const DataError& error) {
+    return setAside("cannot be used", error.what());
   }
 }
 

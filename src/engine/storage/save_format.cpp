@@ -48,8 +48,11 @@ std::string Gunzip(std::string_view bytes) {
   if (inflateInit2(&stream, kGzipWindowBits) != Z_OK) throw std::bad_alloc();
   const std::unique_ptr<z_stream, decltype(&inflateEnd)> closer(&stream, inflateEnd);
   std::optional<std::string> text = Pump(stream, bytes, inflate, Z_NO_FLUSH);
-  if (!text) throw DataError("the gzip stream is broken");
-  return std::move(*text);
+  if (text) return std::move(*text);
+  if (stream.total_out > kMaxUnpackedBytes) {
+    throw DataError(fmt::format("it is larger than {} MiB when unpacked", kMaxUnpackedBytes >> 20));
+  }
+  throw DataError("the gzip stream is broken");
 }
 
 std::string ToText(const StoredValues& values) {

@@ -70,7 +70,21 @@ void DataController::SetData(const StuGameDataLocal& saved) {
     if (IsInField(entry.treeIndex)) field.BeCutTreeList.push_back(restored(entry));
   }
   field.SetCurrentLevel(saved.currentLevel);
-  cutTreeNum = CollectTreeNoSell();
+  cutTreeNum = LimitLoad();
+}
+
+// The booster that lifts the capacity lets the carrier gather the whole island, and what it gathered stays carried
+// when the booster ends; more than that no carrier could have picked up. Pieces beyond it count as sold.
+int DataController::LimitLoad() {
+  const int most = std::max(ValueSystem::BackpackCapacity(), AllTreeNum());
+  int carried = 0;
+  for (const TreeRecord& plant : Field().collectTreeLists) {
+    if (plant->CheckTreeState(TreeState::NoSell) && ++carried > most) plant->SetTreeState(TreeState::Sell);
+  }
+  if (carried <= most) return carried;
+  engine::LogAlert("The saved load of {} pieces is more than the carrier could have gathered; {} are kept.", carried,
+                   most);
+  return most;
 }
 
 void DataController::CreateJson() { SetCuttentLevel(ArchiveSystem::CurrentLevel()); }

@@ -117,6 +117,8 @@ class DataController : public SingletonScene<DataController> {
   GameData& Field() { return gameData.value(); }
   BeginnerGuidance& Guidance() { return beginnerGuidance.value(); }
   bool IsInField(int treeIndex) { return treeIndex >= 0 && treeIndex < AllTreeNum(); }
+  /// Cuts a restored load to what the carrier could have gathered, and answers how many pieces it keeps.
+  int LimitLoad();
   void LoadGuidance();
 
   std::optional<GameData> gameData;
