@@ -28,6 +28,7 @@ class Process {
 
   void Signal(int signal);
   bool IsRunning();
+  pid_t Id() const { return id_; }
   /// The exit status, or minus the signal that killed it. Throws if it does not end.
   int Wait();
 

@@ -39,8 +39,19 @@ std::optional<std::string> AwaitLock(test::Process& copy, const fs::path& folder
   return fmt::format("A copy never held the folder: {}", copy.Errors());
 }
 
-/// Ends a copy as closing its window does.
+/// Whether a process has taken over a signal, as the system lists it. The window does so for SIGTERM once it is open.
+bool Catches(const test::Process& process, int signal) {
+  std::ifstream status(fmt::format("/proc/{}/status", process.Id()));
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("SigCgt:"))
+      return (std::stoull(line.substr(line.find_first_not_of(" \t", 7)), nullptr, 16) >> (signal - 1) & 1) != 0;
+  }
+  return false;
+}
+
+/// Ends a copy as closing its window does, once it has a window: before that, a signal ends it as any program.
 std::optional<std::string> Close(test::Process& copy) {
+  test::Eventually([&copy] { return Catches(copy, SIGTERM) || !copy.IsRunning(); });
   copy.Signal(SIGTERM);
   if (copy.Wait() == 0) return std::nullopt;
   return fmt::format("A copy did not close cleanly: {}", copy.Errors());
