@@ -220,5 +220,37 @@ TEST(Routes, TheChevronsLeadOntoThePierUnhindered) {
   }
 }
 
+TEST(Routes, ThePierIsReachedStraightFromWestOfTheFactory) {
+  // Where a player sets off who has unloaded in the west, and steers by eye at the lights or the pier beyond the
+  // factory, whose corner stands in the way of most of these lines.
+  const Vec2 starts[] = {{-2.6f, -2.1f}, {-1.8f, -2.25f}, {-1.7f, -2.85f}, {-1.15f, -2.4f}, {-1.2f, -2.9f},
+                         {-0.8f, -2.1f}, {-0.8f, -2.55f}, {-1.45f, -2.75f}, {-0.3f, -2.4f},  {0.2f, -2.25f}};
+  for (const int vehicle : {-1, 4}) {
+    TestGame game([vehicle](TestGame&) {
+      test::SaveAreas(4, 2);
+      PlayerData::SetTruckIndex(vehicle);
+    });
+    Driver driver(game);
+    driver.MeasureOpenDeck({-1, 0});
+    const Vec3 home = TestGame::At("Home").Position();
+    std::vector<Vec2> targets = {engine::OnGround(TestGame::At("Trigger/NextLevelStore/Target").Position())};
+    for (const Node* light : TestGame::At("Home/Arrows").Children()) {
+      if (light->Position().x - home.x > 1.5f) targets.push_back(engine::OnGround(light->Position()));
+    }
+    for (const Vec2& start : starts) {
+      for (const Vec2& target : targets) {
+        const Vec2 from = engine::OnGround(home) + start;
+        TestGame::Player().SetPosition(Vec3(from.x, 0, from.y));
+        TestGame::Player().SetRotation(engine::LookRotation({target.x - from.x, 0, target.y - from.y}));
+        game.Step();
+        ASSERT_LT(glm::distance(engine::OnGround(TestGame::Player().Position()), from), 1e-4f) << start.x << ", " << start.y << " fits";
+        driver.Follow({target}, fmt::format("vehicle {} from ({}, {}) straight to ({:.2f}, {:.2f})", vehicle, start.x,
+                                            start.y, target.x - home.x, target.y - home.z));
+        if (!TestGame::IsInPlay()) driver.ClosePanel();
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace game
