@@ -110,7 +110,7 @@ class Driver {
   /// Drives straight to a pad, or the way a player goes round what stands between, and closes what it opens.
   int DriveTo(const Pad& pad, const std::string& from) {
     const int strays =
-        Follow(test::FindPlayersRoute(TestGame::Player(), pad.zone->Position()), from + " to " + pad.name, pad.zone);
+        Follow(test::FindPlayersRoute(TestGame::Player(), TestGame::WhereItAnswers(*pad.zone)), from + " to " + pad.name, pad.zone);
     if (!TestGame::IsInPlay()) ClosePanel();
     return strays;
   }
@@ -223,7 +223,7 @@ TEST(Routes, TheChevronsLeadOntoThePierUnhindered) {
 TEST(Routes, ThePierIsReachedStraightFromWestOfTheFactory) {
   // Where a player sets off who has unloaded in the west, and steers by eye at the lights or the pier beyond the
   // factory, whose corner stands in the way of most of these lines.
-  const Vec2 starts[] = {{-2.6f, -2.1f}, {-1.8f, -2.25f}, {-1.7f, -2.85f}, {-1.15f, -2.4f}, {-1.2f, -2.9f},
+  const Vec2 starts[] = {{-2.6f, -2.15f}, {-1.8f, -2.25f}, {-1.7f, -2.85f}, {-1.15f, -2.4f}, {-1.2f, -2.9f},
                          {-0.8f, -2.1f}, {-0.8f, -2.55f}, {-1.45f, -2.75f}, {-0.3f, -2.4f},  {0.2f, -2.25f}};
   for (const int vehicle : {-1, 4}) {
     TestGame game([vehicle](TestGame&) {
