@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gmock/gmock.h>
 
 #include "core/framework/custom_event_names.h"
@@ -109,8 +111,8 @@ class Driver {
 
   /// Drives straight to a pad, or the way a player goes round what stands between, and closes what it opens.
   int DriveTo(const Pad& pad, const std::string& from) {
-    const int strays =
-        Follow(test::FindPlayersRoute(TestGame::Player(), pad.zone->Position()), from + " to " + pad.name, pad.zone);
+    const int strays = Follow(test::FindPlayersRoute(TestGame::Player(), TestGame::WhereItAnswers(*pad.zone)),
+                              from + " to " + pad.name, pad.zone);
     if (!TestGame::IsInPlay()) ClosePanel();
     return strays;
   }
@@ -199,7 +201,8 @@ TEST_P(Routes, EveryPadIsReachedFromEveryOtherUnhinderedAndOpensNothingOnTheWay)
 INSTANTIATE_TEST_SUITE_P(Decks, Routes,
                          testing::Values(Deck{1, 0, -1}, Deck{4, 2, -1}, Deck{8, 4, 4}, Deck{8, 5, -1}, Deck{8, 5, 4}));
 
-TEST(Routes, TheChevronsLeadOntoThePierUnhindered) {
+/// Runs `drive` on a deck with the first two areas open, on foot and in the largest vehicle.
+void OnFootAndInTheLargest(const std::function<void(TestGame&, Driver&, int vehicle)>& drive) {
   for (const int vehicle : {-1, 4}) {
     TestGame game([vehicle](TestGame&) {
       test::SaveAreas(4, 2);
@@ -207,6 +210,12 @@ TEST(Routes, TheChevronsLeadOntoThePierUnhindered) {
     });
     Driver driver(game);
     driver.MeasureOpenDeck({-1, 0});
+    drive(game, driver, vehicle);
+  }
+}
+
+TEST(Routes, TheChevronsLeadOntoThePierUnhindered) {
+  OnFootAndInTheLargest([](TestGame& game, Driver& driver, int vehicle) {
     const Vec3 pier = TestGame::At("Trigger/NextLevelStore/Target").Position();
     for (const char* chain : {"Home/Arrows", "Home/MachineArea/PierArrows"}) {
       std::vector<Vec2> route;
@@ -217,7 +226,34 @@ TEST(Routes, TheChevronsLeadOntoThePierUnhindered) {
       game.DriveTo(Vec3(start.x, 0, start.y));
       driver.Follow(route, fmt::format("{} in vehicle {}", chain, vehicle));
     }
-  }
+  });
+}
+
+TEST(Routes, ThePierIsReachedStraightFromWestOfTheFactory) {
+  // Where a player sets off who has unloaded in the west, and steers by eye at the lights or the pier beyond the
+  // factory, whose corner stands in the way of most of these lines.
+  const Vec2 starts[] = {{-2.6f, -2.15f}, {-1.8f, -2.25f}, {-1.7f, -2.85f},  {-1.15f, -2.4f}, {-1.2f, -2.9f},
+                         {-0.8f, -2.1f},  {-0.8f, -2.55f}, {-1.45f, -2.75f}, {-0.3f, -2.4f},  {0.2f, -2.25f}};
+  OnFootAndInTheLargest([&starts](TestGame& game, Driver& driver, int vehicle) {
+    const Vec3 home = TestGame::At("Home").Position();
+    std::vector<Vec2> targets = {engine::OnGround(TestGame::At("Trigger/NextLevelStore/Target").Position())};
+    for (const Node* light : TestGame::At("Home/Arrows").Children()) {
+      if (light->Position().x - home.x > 1.5f) targets.push_back(engine::OnGround(light->Position()));
+    }
+    for (const Vec2& start : starts) {
+      for (const Vec2& target : targets) {
+        const Vec2 from = engine::OnGround(home) + start;
+        TestGame::Player().SetPosition(Vec3(from.x, 0, from.y));
+        TestGame::Player().SetRotation(engine::LookRotation({target.x - from.x, 0, target.y - from.y}));
+        game.Step();
+        ASSERT_LT(glm::distance(engine::OnGround(TestGame::Player().Position()), from), 1e-4f)
+            << start.x << ", " << start.y << " fits";
+        driver.Follow({target}, fmt::format("vehicle {} from ({}, {}) straight to ({:.2f}, {:.2f})", vehicle, start.x,
+                                            start.y, target.x - home.x, target.y - home.z));
+        if (!TestGame::IsInPlay()) driver.ClosePanel();
+      }
+    }
+  });
 }
 
 }  // namespace

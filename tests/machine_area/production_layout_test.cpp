@@ -109,12 +109,16 @@ TEST_F(ProductionLayout, AnAreaThatAppearsLeavesItsBuyerOnOpenDeck) {
 
 TEST_F(ProductionLayout, APadAnswersAWalkerAnywhereOnItsMarking) {
   // A marking that shows more than its trigger answers to makes the player step about on foot, wondering, so each
-  // answers a walker whose middle is on it, and a little beyond.
+  // answers a walker whose middle is on it, and a little beyond. That is its middle as the camera shows it: the slant
+  // puts the walker's middle, and so where the player takes it to stand, further up the deck than its feet.
   constexpr float kBeyondTheRim = 0.01f;
   constexpr float kSamePlace = 0.05f;
   const auto bodies = app.At("Assets/Home/-1_-1").GetAllBelow<engine::CharacterController>();
   ASSERT_EQ(bodies.size(), 1u);
-  const float walker = bodies.front()->WorldShape().halfSize.x;
+  const Shape body = bodies.front()->WorldShape();
+  const float walker = body.halfSize.x;
+  const Vec3 view = app.At("Assets/Cameras/AtHome").Rotation() * Vec3(0, 0, 1);
+  const float seenFurther = body.halfSize.y * view.z / -view.y;
   // Every floor marking of the barge, wherever its trigger lives.
   const auto ring = Area().At("UnlockPads/Area2/Marking").Require<engine::MeshRenderer>().GetMesh();
   std::vector<engine::Bounds> markings;
@@ -128,8 +132,9 @@ TEST_F(ProductionLayout, APadAnswersAWalkerAnywhereOnItsMarking) {
       // The sale point's own zone opens this one's panel, so it may stay small.
       if (pad.name == "Area1") continue;
       const Shape zone = trigger->WorldShape();
-      const auto marking = std::ranges::find_if(markings, [&zone](const engine::Bounds& drawn) {
-        return std::hypot(drawn.Center().x - zone.center.x, drawn.Center().z - zone.center.z) < kSamePlace;
+      const auto marking = std::ranges::find_if(markings, [&zone, seenFurther](const engine::Bounds& drawn) {
+        return std::hypot(drawn.Center().x - zone.center.x, drawn.Center().z - zone.center.z - seenFurther) <
+               kSamePlace;
       });
       if (marking == markings.end()) continue;
       EXPECT_GE(zone.halfSize.x + walker, (marking->max.x - marking->min.x) / 2 + kBeyondTheRim) << pad.Path();

@@ -38,7 +38,10 @@ class TestGame : public TestApp {
   void Steer(engine::Vec2 direction, Time time);
   /// Finds its way there, and stops on arrival or when a zone takes over.
   void DriveTo(engine::Vec3 target);
-  void DriveTo(std::string_view path) { DriveTo(At(path).Position()); }
+  /// Drives to where the node answers: the middle of its trigger when it has one, which a pad has nearer the camera
+  /// than its marking.
+  void DriveTo(std::string_view path) { DriveTo(WhereItAnswers(At(path))); }
+  static engine::Vec3 WhereItAnswers(const engine::Node& node);
   /// Steers along a way in world x and z, as a player who follows it by eye, and stops at its end or when a zone takes
   /// over.
   void DriveAlong(const std::vector<engine::Vec2>& route);

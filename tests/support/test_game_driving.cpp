@@ -2,6 +2,7 @@
 
 #include "core/flow/game_manager.h"
 #include "core/save/archive_system.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/walls.h"
 #include "field/plants/data_controller.h"
 #include "field/player/player_controller.h"
@@ -52,6 +53,12 @@ int TestGame::StandingPlants() {
 void TestGame::Steer(Vec2 direction, Time time) {
   const double end = engine::GameTime() + time.count();
   HoldStick([&] { return engine::GameTime() < end ? std::optional(direction) : std::nullopt; });
+}
+
+Vec3 TestGame::WhereItAnswers(const engine::Node& node) {
+  const auto* trigger = node.Get<engine::Collider>();
+  if (trigger == nullptr) return node.Position();
+  return {trigger->WorldShape().center.x, node.Position().y, trigger->WorldShape().center.z};
 }
 
 void TestGame::DriveTo(Vec3 target) {
