@@ -14,6 +14,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/render/sea.h"
+#include "engine/render/silhouette.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/virtual_camera.h"
 #include "engine/scene/component.h"
@@ -33,7 +34,7 @@ void RegisterEngineComponents(ComponentTypes& types) {
   types.Add<BoxCollider, SphereCollider, CylinderCollider, Fence, CharacterController, RigidBody>();
   types.Add<Animator, Timeline, ParticleEmitter>();
   types.Add<Camera, VirtualCamera>();
-  types.Add<MeshRenderer, SpriteRenderer, ContactShadow, Sea>();
+  types.Add<MeshRenderer, SpriteRenderer, ContactShadow, Sea, Silhouette>();
   types.Add<Canvas, FadeGroup, UiRect, Image, Text, Localize, Button, ScrollView, Layout>();
 }
 

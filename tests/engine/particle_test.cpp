@@ -12,7 +12,7 @@ using test::TestApp;
 struct Shown final : MeshSink {
   explicit Shown(const MeshSource& source) { source.Submit(*this); }
 
-  void Add(const Asset<Mesh>&, const Material*, const Mat4& world, Color color) override {
+  void Add(const Asset<Mesh>&, const Material*, const Mat4& world, Color color, SightRole) override {
     positions.emplace_back(world[3]);
     colors.push_back(color);
   }

@@ -4,6 +4,7 @@
 #include "engine/render/frame_capture.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
+#include "engine/render/silhouette.h"
 #include "engine/render/sprite_renderer.h"
 #include "support/test_app.h"
 
@@ -150,6 +151,78 @@ TEST_F(Render, EveryWindowShowsAtLeastWhatAPortraitOneDoes) {
   host.screen = {{1000, 400}};
   EXPECT_GT(camera.HalfExtent().x, portrait.x);
   EXPECT_FLOAT_EQ(camera.HalfExtent().y, portrait.y);
+}
+
+/// A model of two blocks, of which the front one hides the back one, and a load in front of them.
+std::string Model(std::string_view name, float x, std::string_view silhouette) {
+  return fmt::format(R"(
+- name: {}
+  position: [{}, 0, 2]
+  {}
+  children:
+    - {{name: Back, position: [0, 0, 0.6], MeshRenderer: {{mesh: Block}}}}
+    - {{name: Front, MeshRenderer: {{mesh: Block}}}}
+    - {{name: Load, children: [{{position: [0, 0.2, -0.9], scale: 0.5, MeshRenderer: {{mesh: Block}}}}]}}
+)",
+                     name, x, silhouette);
+}
+
+TEST_F(Render, AModelInSightShowsThroughWhatHidesItAndItsLoadButNotThroughItself) {
+  // The model stands behind a wall, and its twin, which is not in sight, beside it in the open.
+  constexpr float kApart = 1.6f;
+  LoadYaml("- {name: Wall, position: [0, 0, 0.8], scale: [2, 5, 0.2], MeshRenderer: {mesh: Block}}" +
+           Model("Model", 0, "Silhouette: {color: ff000080, load: Load}") + Model("Twin", kApart, ""));
+  const Vec3 onTheWall{0, 1.8f, 0.7f};
+  const Bitmap seen = Picture();
+  At("Model").SetActive(false);
+  const Bitmap unseen = Picture();
+  EXPECT_GT(glm::distance(ColorAt(seen, onTheWall), ColorAt(unseen, onTheWall)), 0.1f);
+
+  At("Model").SetActive(true);
+  At("Wall").SetActive(false);
+  const Bitmap open = Picture();
+  const auto looksLikeTwin = [&](Vec3 point) {
+    return glm::distance(ColorAt(open, point), ColorAt(open, point + Vec3(kApart, 0, 0))) < 0.02f;
+  };
+  EXPECT_TRUE(looksLikeTwin({0.38f, -0.3f, 1.5f})) << "The front block hides the back one.";
+  EXPECT_FALSE(looksLikeTwin({0, 0.2f, 0.85f})) << "The front block shows through the load.";
+}
+
+TEST_F(Render, TextInTheWorldStaysOverAModelThatStandsBehindIt) {
+  LoadYaml(R"(
+- name: Sign
+  position: [0, 1, 0]
+  rotation: [45, 0, 0]
+  scale: 0.012
+  Canvas: {space: World}
+  UiRect: {size: [200, 120]}
+  Text: {text: "HI", size: 120, color: ffffff}
+- name: Model
+  position: [0, 0, 0.6]
+  Silhouette: {}
+  children:
+    - {name: Pole, position: [0, 0.9, -0.7], scale: [0.3, 0.3, 2], MeshRenderer: {mesh: Block, material: {tint: 2050a0}}}
+)");
+  MeshRenderer& pole = At("Model/Pole").Require<MeshRenderer>();
+  // The edges of what crosses a letter are smoothed into it a little, which is not hiding it.
+  const auto letters = [&](const Bitmap& sign, const Bitmap& picture) {
+    int hidden = 0;
+    for (size_t i = 0; i < sign.Pixels().size(); ++i) {
+      const Vec4 letter = sign.Pixels()[i].ToColor().ToVec4();
+      hidden += letter.b > 0.98f && picture.Pixels()[i].ToColor().b < 0.8f ? 1 : 0;
+    }
+    return hidden;
+  };
+  const auto lettersHidden = [&] {
+    pole.SetVisible(false);
+    const Bitmap sign = Picture();
+    pole.SetVisible(true);
+    return letters(sign, Picture());
+  };
+  // The pole reaches through the sign from where the model stands, behind it.
+  EXPECT_EQ(lettersHidden(), 0);
+  At("Model").SetPosition({0, 0.85f, -0.25f});
+  EXPECT_GT(lettersHidden(), 20) << "The model stands in front.";
 }
 
 TEST_F(Render, BoundsAreCurrentWhileHidden) {

@@ -45,13 +45,17 @@ float DistanceSquared(const MeshInstance& instance) {
 }
 
 /// Solid things go from small to large and the sea last, so that ground and water are only shaded where they show.
-/// Blended things follow, from far to near.
+/// Models in sight come after them, so that the stencil says where they are in front, and their loads after their
+/// shapes. Blended things follow, from far to near.
 auto PlaceInOrder(const Batch* batch) {
   const Shading shading = batch->surface.shading;
   if (batch->blended) {
-    return std::tuple(2, std::min(shading, Shading::Lit), -DistanceSquared(batch->instances.front()));
+    return std::tuple(4, std::min(shading, Shading::Lit), -DistanceSquared(batch->instances.front()));
   }
-  return std::tuple(shading == Shading::Sea ? 1 : 0, shading, LengthSquared(batch->mesh->bounds.Size()));
+  const int group = batch->sight.part == SightRole::Part::Shape   ? 2
+                    : batch->sight.part == SightRole::Part::Extra ? 3
+                                                                  : (shading == Shading::Sea ? 1 : 0);
+  return std::tuple(group, shading, LengthSquared(batch->mesh->bounds.Size()));
 }
 
 }  // namespace
@@ -61,6 +65,7 @@ const std::vector<Batch*>& DrawList::Gather(const Frustum& view) {
   time_ = GameTime();
   std::erase_if(batches_, [](const Batch& batch) { return batch.instances.empty(); });
   batchesByMesh_.clear();
+  sightings_.clear();
   for (size_t i = 0; i < batches_.size(); ++i) {
     batches_[i].instances.clear();
     batchesByMesh_.emplace(batches_[i].mesh.get(), i);
@@ -70,7 +75,7 @@ const std::vector<Batch*>& DrawList::Gather(const Frustum& view) {
   return order_;
 }
 
-void DrawList::Add(const Asset<Mesh>& mesh, const Material* material, const Mat4& world, Color color) {
+void DrawList::Add(const Asset<Mesh>& mesh, const Material* material, const Mat4& world, Color color, SightRole sight) {
   static const Material kPlain;
   const Material& look = material != nullptr ? *material : kPlain;
   Vec4 tint = (look.tint * color).ToVec4();
@@ -82,20 +87,35 @@ void DrawList::Add(const Asset<Mesh>& mesh, const Material* material, const Mat4
   if (!view_.Touches(mesh->bounds, pose)) return;
 
   const bool blended = look.transparent || tint.a < 1 || IsAlwaysBlended(look.shading);
+  // What is see-through cannot hide anything, and so needs no place in the stencil.
+  if (blended) sight = {};
+  if (sight.part == SightRole::Part::Shape) Sight(sight, mesh->bounds.Transformed(pose));
   const bool mirrored = glm::determinant(glm::mat3(pose)) < 0;
   pose[3] -= Vec4(view_.Eye(), 0);
   const Mat4 rows = glm::transpose(pose);
-  BatchFor(mesh, look, blended, mirrored)
+  BatchFor(mesh, look, blended, mirrored, sight)
       .instances.push_back({{rows[0], rows[1], rows[2]}, tint, look.grey, look.roundness});
 }
 
-Batch& DrawList::BatchFor(const Asset<Mesh>& mesh, const Surface& surface, bool blended, bool mirrored) {
+Batch& DrawList::BatchFor(const Asset<Mesh>& mesh, const Surface& surface, bool blended, bool mirrored,
+                          SightRole sight) {
   for (auto [entry, end] = batchesByMesh_.equal_range(mesh.get()); entry != end; ++entry) {
     Batch& batch = batches_[entry->second];
-    if (batch.blended == blended && batch.mirrored == mirrored && batch.surface == surface) return batch;
+    if (batch.blended == blended && batch.mirrored == mirrored && batch.sight == sight && batch.surface == surface) {
+      return batch;
+    }
   }
   batchesByMesh_.emplace(mesh.get(), batches_.size());
-  return batches_.emplace_back(mesh, surface, blended, mirrored);
+  return batches_.emplace_back(mesh, surface, blended, mirrored, sight);
+}
+
+void DrawList::Sight(SightRole sight, const Bounds& box) {
+  const auto known = std::ranges::find(sightings_, sight.silhouette, &Sighting::silhouette);
+  if (known == sightings_.end()) {
+    sightings_.push_back({sight.silhouette, sight.silhouette->GetNode().Position(), box});
+  } else {
+    known->shape = {glm::min(known->shape.min, box.min), glm::max(known->shape.max, box.max)};
+  }
 }
 
 void DrawList::Sort() {

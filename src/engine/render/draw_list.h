@@ -25,7 +25,18 @@ struct Batch {
   bool blended;
   /// The instances are mirror images, which turns their triangles round.
   bool mirrored;
+  SightRole sight;
   std::vector<MeshInstance> instances;
+};
+
+/// A model that a `Silhouette` keeps in sight, as far as it is in view.
+struct Sighting {
+  /// Where it stands, at half its height: the text in the world that this lies behind stays on top of it.
+  Vec3 Middle() const { return {standing.x, shape.Center().y, standing.z}; }
+
+  const Silhouette* silhouette;
+  Vec3 standing;
+  Bounds shape;
 };
 
 /// Sorts what is in view into as few batches as there can be.
@@ -34,10 +45,13 @@ class DrawList final : public MeshSink {
   /// The batches of the running scene in the order of drawing. They last until the next call.
   const std::vector<Batch*>& Gather(const Frustum& view);
 
-  void Add(const Asset<Mesh>& mesh, const Material* material, const Mat4& world, Color color) override;
+  void Add(const Asset<Mesh>& mesh, const Material* material, const Mat4& world, Color color, SightRole sight) override;
+  /// Those of the batches that `Gather` has found.
+  const std::vector<Sighting>& Sightings() const { return sightings_; }
 
  private:
-  Batch& BatchFor(const Asset<Mesh>& mesh, const Surface& surface, bool blended, bool mirrored);
+  Batch& BatchFor(const Asset<Mesh>& mesh, const Surface& surface, bool blended, bool mirrored, SightRole sight);
+  void Sight(SightRole sight, const Bounds& box);
   void Sort();
 
   Frustum view_;
@@ -46,6 +60,7 @@ class DrawList final : public MeshSink {
   std::vector<Batch> batches_;
   std::unordered_multimap<const Mesh*, size_t> batchesByMesh_;
   std::vector<Batch*> order_;
+  std::vector<Sighting> sightings_;
 };
 
 }  // namespace engine

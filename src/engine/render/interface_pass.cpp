@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 #include "engine/base/host.h"
 #include "engine/render/camera.h"
+#include "engine/render/world_pass.h"
 #include "engine/scene/node.h"
 #include "engine/ui/anchors.h"
 #include "engine/ui/design_space.h"
@@ -81,13 +83,41 @@ std::array<Vec4, 4> Project(const Rect& area, const Mat4& toClip) {
   return corners;
 }
 
-bool IsOutside(const std::array<Vec4, 4>& corners, glm::ivec4 scissor) {
-  const Vec2 screen = CurrentHost().screen.size;
-  const Vec4 sides = Vec4(scissor) / Vec4(screen, screen) * 2.0f - 1.0f;
+/// Whether a point lies on the far side of the plane of a node's x and y from the eye.
+bool IsBehind(const Node& node, Vec3 eye, Vec3 point) {
+  const Mat4& world = node.WorldMatrix();
+  const Vec3 origin(world[3]);
+  const Vec3 facing(world[2]);
+  return glm::dot(point - origin, facing) * glm::dot(eye - origin, facing) < 0;
+}
+
+/// The rectangle that a box in the world covers in clip space, or all of it where the box reaches behind the eye.
+Rect ClipRectOf(const Bounds& box, Vec3 eye, const Mat4& view) {
+  constexpr float kFar = std::numeric_limits<float>::max();
+  Rect covered{Vec2(kFar), Vec2(-kFar)};
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vec3 point{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                     corner & 4 ? box.max.z : box.min.z};
+    const Vec4 clip = view * Vec4(point - eye, 1);
+    if (clip.w <= 0) return {Vec2(-kFar), Vec2(kFar)};
+    covered = {glm::min(covered.min, Vec2(clip) / clip.w), glm::max(covered.max, Vec2(clip) / clip.w)};
+  }
+  return covered;
+}
+
+/// Whether corners in clip space lie wholly to one side of a rectangle in normalised coordinates.
+bool IsOutside(const std::array<Vec4, 4>& corners, const Rect& area) {
+  const Vec4 sides(area.min, area.max);
   return std::ranges::any_of(std::array{0, 1}, [&](int axis) {
     return std::ranges::all_of(corners, [&](const Vec4& at) { return at[axis] <= sides[axis] * at.w; }) ||
            std::ranges::all_of(corners, [&](const Vec4& at) { return at[axis] >= sides[axis + 2] * at.w; });
   });
+}
+
+bool IsOutside(const std::array<Vec4, 4>& corners, glm::ivec4 scissor) {
+  const Vec2 screen = CurrentHost().screen.size;
+  const Vec4 sides = Vec4(scissor) / Vec4(screen, screen) * 2.0f - 1.0f;
+  return IsOutside(corners, Rect{{sides.x, sides.y}, {sides.z, sides.w}});
 }
 
 }  // namespace
@@ -101,7 +131,7 @@ InterfacePass::InterfacePass() : program_(kVertexShader, kFragmentShader) {
   glBindVertexArray(0);
 }
 
-void InterfacePass::Prepare(const Camera* camera) {
+void InterfacePass::Prepare(const Camera* camera, const std::vector<Sighting>& sightings) {
   atlas_.Trim();
   vertices_.clear();
   batches_.clear();
@@ -112,12 +142,17 @@ void InterfacePass::Prepare(const Camera* camera) {
     if (shown.drawable == nullptr || (!onScreen && camera == nullptr)) continue;
     const Vec3 shift = onScreen ? Vec3(shown.sinkShift, 0) : -camera->GetNode().Position();
     const Mat4 placed = Compose(shift, {}, Vec3(shown.sinkScale)) * shown.node->WorldMatrix();
-    Guarded([&] { Add(shown, (onScreen ? screen : view) * placed); });
+    before_.clear();
+    for (const Sighting& sighting : sightings) {
+      if (shown.space != CanvasSpace::World || !IsBehind(*shown.node, -shift, sighting.Middle())) continue;
+      before_.push_back(ClipRectOf(sighting.shape, -shift, view));
+    }
+    Guarded([&] { Add(shown, (onScreen ? screen : view) * placed, before_); });
   }
   if (!vertices_.empty()) buffer_.Upload(vertices_);
 }
 
-void InterfacePass::Add(const Shown& shown, const Mat4& toClip) {
+void InterfacePass::Add(const Shown& shown, const Mat4& toClip, const std::vector<Rect>& before) {
   const Vec2 axes = PixelsAlongAxes(toClip);
   if (!(toClip[3].w > 0 && axes.x > 0 && axes.y > 0)) return;
   // On the screen, a sprite that pops up is drawn from its full size throughout.
@@ -130,11 +165,12 @@ void InterfacePass::Add(const Shown& shown, const Mat4& toClip) {
   shown.drawable->Paint(patches_);
   for (Patch& patch : patches_) {
     patch.color.a *= shown.alpha;
-    if (patch.color.a > 0) Add(patch, toClip, density, state);
+    if (patch.color.a > 0) Add(patch, toClip, density, state, before);
   }
 }
 
-void InterfacePass::Add(const Patch& patch, const Mat4& toClip, Density density, Batch state) {
+void InterfacePass::Add(const Patch& patch, const Mat4& toClip, Density density, Batch state,
+                        const std::vector<Rect>& before) {
   InterfaceAtlas::Entry entry{.page = batches_.empty() ? 0 : batches_.back().page};
   Rect area = patch.area;
   Vec3 mix = kPlainMix;
@@ -152,8 +188,11 @@ void InterfacePass::Add(const Patch& patch, const Mat4& toClip, Density density,
   }
 
   state.page = entry.page;
+  state.overSighting = std::ranges::any_of(before, [&corners](const Rect& area) { return !IsOutside(corners, area); });
   state.first = static_cast<GLint>(vertices_.size());
-  const auto keyOf = [](const Batch& batch) { return std::tie(batch.inWorld, batch.scissor, batch.page); };
+  const auto keyOf = [](const Batch& batch) {
+    return std::tie(batch.inWorld, batch.overSighting, batch.scissor, batch.page);
+  };
   if (batches_.empty() || keyOf(batches_.back()) != keyOf(state)) batches_.push_back(state);
   batches_.back().count += kTriangles.size();
 
@@ -172,17 +211,34 @@ void InterfacePass::Draw(bool inWorld, DrawCounts& counts) const {
   glEnable(GL_SCISSOR_TEST);
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
   for (const Batch& batch : batches_) {
     if (batch.inWorld != inWorld) continue;
     atlas_.Bind(batch.page);
     const glm::ivec4 box = batch.scissor;
     glScissor(box.x, box.y, box.z - box.x, box.w - box.y);
-    glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
-    counts.AddCall(batch.count / 3);
+    if (!batch.overSighting) {
+      Draw(batch, counts);
+      continue;
+    }
+    // Elsewhere by depth, as usual; over the model's own pixels regardless.
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_EQUAL, 0, kInSightStencil);
+    Draw(batch, counts);
+    glStencilFunc(GL_EQUAL, kInSightStencil, kInSightStencil);
+    glDisable(GL_DEPTH_TEST);
+    Draw(batch, counts);
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_STENCIL_TEST);
   }
   for (const GLenum feature : {GL_DEPTH_TEST, GL_SCISSOR_TEST, GL_BLEND}) glDisable(feature);
   glDepthMask(GL_TRUE);
   glBindVertexArray(0);
+}
+
+void InterfacePass::Draw(const Batch& batch, DrawCounts& counts) const {
+  glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
+  counts.AddCall(batch.count / 3);
 }
 
 }  // namespace engine

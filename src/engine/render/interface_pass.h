@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/render/draw_counts.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/interface_atlas.h"
 #include "engine/ui/drawable.h"
 #include "engine/ui/interface.h"
@@ -15,7 +16,7 @@ class InterfacePass {
   InterfacePass();
 
   /// Gathers the frame. Without a camera, what is in the world is left out.
-  void Prepare(const Camera* camera);
+  void Prepare(const Camera* camera, const std::vector<Sighting>& sightings);
   /// What things in the world can hide; it needs their depth.
   void DrawInWorld(DrawCounts& counts) const { Draw(true, counts); }
   void DrawOnTop(DrawCounts& counts) const { Draw(false, counts); }
@@ -32,6 +33,8 @@ class InterfacePass {
 
   struct Batch {
     bool inWorld = false;
+    /// A model in sight stands behind it, so it goes over that model's pixels whatever their depth.
+    bool overSighting = false;
     /// Left, bottom, right and top, in pixels.
     glm::ivec4 scissor{0};
     size_t page = 0;
@@ -45,9 +48,11 @@ class InterfacePass {
     float sprites;
   };
 
-  void Add(const Shown& shown, const Mat4& toClip);
-  void Add(const Patch& patch, const Mat4& toClip, Density density, Batch state);
+  /// `before` holds where on the screen the models in sight are that stand behind it.
+  void Add(const Shown& shown, const Mat4& toClip, const std::vector<Rect>& before);
+  void Add(const Patch& patch, const Mat4& toClip, Density density, Batch state, const std::vector<Rect>& before);
   void Draw(bool inWorld, DrawCounts& counts) const;
+  void Draw(const Batch& batch, DrawCounts& counts) const;
 
   gl::Program program_;
   gl::Buffer buffer_;
@@ -56,6 +61,7 @@ class InterfacePass {
   std::vector<Patch> patches_;
   std::vector<Vertex> vertices_;
   std::vector<Batch> batches_;
+  std::vector<Rect> before_;
 };
 
 }  // namespace engine

@@ -22,7 +22,7 @@ Material& MeshRenderer::OwnMaterial() {
 Bounds MeshRenderer::Bounds() const { return LocalBounds().Transformed(GetNode().WorldMatrix()); }
 
 void MeshRenderer::Submit(MeshSink& sink) const {
-  if (visible_ && mesh_) sink.Add(mesh_, material_.get(), GetNode().WorldMatrix(), kWhite);
+  if (visible_ && mesh_) sink.Add(mesh_, material_.get(), GetNode().WorldMatrix(), kWhite, Sight());
 }
 
 Bounds MeshRenderer::LocalBounds() const {

@@ -50,6 +50,13 @@ void MeshSource::OnMoved() {
   framesToSettle_ = kFramesToSettle;
 }
 
+void MeshSource::OnAttached(bool /*keptWorldPose*/) { sight_.reset(); }
+
+SightRole MeshSource::Sight() const {
+  if (!sight_) sight_ = SightRole::Of(GetNode());
+  return *sight_;
+}
+
 void MeshSource::SubmitAll(const Frustum& view, MeshSink& sink) {
   for (const LiveSources::Entry& entry : Slot<LiveSources>().entries) {
     if (entry.radius == kAnywhere) entry.source->SettleIfStill();

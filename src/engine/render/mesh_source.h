@@ -4,6 +4,7 @@
 
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
+#include "engine/render/silhouette.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -14,7 +15,8 @@ class Frustum;
 class MeshSink {
  public:
   /// `color` multiplies the material's tint; an alpha below 1 makes the instance transparent. The material may be null.
-  virtual void Add(const Asset<Mesh>& mesh, const Material* material, const Mat4& world, Color color) = 0;
+  virtual void Add(const Asset<Mesh>& mesh, const Material* material, const Mat4& world, Color color,
+                   SightRole sight = {}) = 0;
 
  protected:
   ~MeshSink() = default;
@@ -29,6 +31,7 @@ class MeshSource : public Component {
   void OnEnable() override;
   void OnDisable() override;
   void OnMoved() override;
+  void OnAttached(bool keptWorldPose) override;
 
   /// Asks every live source that may be in view.
   static void SubmitAll(const Frustum& view, MeshSink& sink);
@@ -38,6 +41,8 @@ class MeshSource : public Component {
   /// not even looked at. Call `ForgetPlace` when the box changes.
   virtual std::optional<Bounds> Extent() const { return std::nullopt; }
   void ForgetPlace();
+  /// What its meshes are to a model in sight, looked up once after the node has taken a new place.
+  SightRole Sight() const;
 
  private:
   void SettleIfStill();
@@ -46,6 +51,7 @@ class MeshSource : public Component {
   std::optional<size_t> index_;
   Vec3 lastPosition_;
   int framesToSettle_ = 0;
+  mutable std::optional<SightRole> sight_;
 };
 
 }  // namespace engine

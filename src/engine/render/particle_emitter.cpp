@@ -107,12 +107,16 @@ void ParticleEmitter::Emit(int count, Vec3 origin) {
 }
 
 void ParticleEmitter::Submit(MeshSink& sink) const {
+  // What a model gives off belongs to it, but is no part of its shape.
+  SightRole sight = Sight();
+  if (sight.part == SightRole::Part::Shape) sight.part = SightRole::Part::Extra;
   const double now = GameTime();
   for (const Particle& particle : particles_) {
     if (IsDead(particle, now)) continue;
     const float age = AgeOf(particle, now);
     const Mat4 pose = PoseAt(particle, age);
-    sink.Add(mesh_, material_.get(), local_ ? GetNode().WorldMatrix() * pose : pose, ColorAt(particle, age) * tint_);
+    sink.Add(mesh_, material_.get(), local_ ? GetNode().WorldMatrix() * pose : pose, ColorAt(particle, age) * tint_,
+             sight);
   }
 }
 

@@ -35,10 +35,11 @@ void Renderer::Draw() {
   const glm::ivec2 size = ScreenSize();
   glViewport(0, 0, size.x, size.y);
   const Camera* camera = Camera::Main();
-  passes_->interface.Prepare(camera);
+  if (camera != nullptr) passes_->world.Gather(*camera);
+  passes_->interface.Prepare(camera, passes_->world.Sightings());
   if (camera != nullptr) {
     passes_->target.Begin(size, camera->background);
-    passes_->world.Draw(*camera, counts_);
+    passes_->world.Draw(counts_);
     passes_->interface.DrawInWorld(counts_);
     passes_->target.End(counts_);
   } else {

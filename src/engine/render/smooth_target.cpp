@@ -58,7 +58,7 @@ void SmoothTarget::Begin(glm::ivec2 size, Color background) {
     Allocate();
   }
   glClearColor(background.r, background.g, background.b, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
 void SmoothTarget::End(DrawCounts& counts) const {
@@ -81,7 +81,7 @@ void SmoothTarget::Allocate() {
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, filter_ ? 0 : kSamples, format, size_.x, size_.y);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.Id());
   };
-  attach(depth_, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+  attach(depth_, GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
   if (filter_) {
     const GLuint texture = picture_.emplace(size_.x, size_.y, nullptr).Id();
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);

@@ -9,7 +9,8 @@
 
 namespace engine {
 
-/// A framebuffer with depth, which stands in for the bound one while the world is drawn and smooths its edges.
+/// A framebuffer with depth and stencil, which stands in for the bound one while the world is drawn and smooths its
+/// edges.
 class SmoothTarget {
  public:
   explicit SmoothTarget(Smoothing smoothing);

@@ -1,5 +1,6 @@
 #include "engine/render/world_pass.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/camera.h"
@@ -13,6 +14,9 @@ namespace {
 constexpr float kDrawingSize = 256;
 /// After this many triangles, a software renderer's other threads are set to fill them while this one goes on.
 constexpr int kHeavyBatch = 5000;
+/// Where the shape of a model in sight is in front, and where its tint has been laid already.
+constexpr GLint kShapeStencil = 4;
+constexpr GLint kTintedStencil = 1;
 
 void Switch(GLenum feature, bool on) { on ? glEnable(feature) : glDisable(feature); }
 
@@ -35,11 +39,11 @@ float StripeShift(const Surface& surface) {
 
 }  // namespace
 
-WorldPass::WorldPass() {
+WorldPass::WorldPass() : silhouette_(CompileSilhouette()) {
   for (const Shading shading : ValuesOf<Shading>()) programs_[shading] = CompileShading(shading);
 }
 
-void WorldPass::Draw(const Camera& camera, DrawCounts& counts) {
+void WorldPass::Gather(const Camera& camera) {
   const Vec3 eye = camera.GetNode().Position();
   const Mat4 viewProjection = camera.RelativeViewProjection();
   for (const auto& [shading, program] : programs_) {
@@ -48,18 +52,25 @@ void WorldPass::Draw(const Camera& camera, DrawCounts& counts) {
     program->Set("patternOrigin", glm::mod(Vec2(eye.x, eye.z), kPatternLength));
     program->Set("time", static_cast<float>(std::fmod(GameTime(), kPatternSeconds)));
   }
+  silhouette_->Use();
+  silhouette_->Set("viewProjection", viewProjection);
+  order_ = list_.Gather(Frustum(eye, viewProjection));
+}
 
+void WorldPass::Draw(DrawCounts& counts) {
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
+  glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  for (const Batch* batch : list_.Gather(Frustum(eye, viewProjection))) {
-    Prepare(*batch);
-    meshes_.try_emplace(batch->mesh, *batch->mesh).first->second.Draw(batch->instances);
-    const int triangles = batch->mesh->TriangleCount() * static_cast<int>(batch->instances.size());
-    counts.AddCall(triangles);
-    if (triangles > kHeavyBatch) glFlush();
+  // Silhouettes go after everything that can hide, and before what is see-through.
+  const auto firstBlended = std::ranges::find_if(order_, &Batch::blended);
+  for (auto batch = order_.begin(); batch != order_.end(); ++batch) {
+    if (batch == firstBlended) DrawSilhouettes(counts);
+    Prepare(**batch);
+    Draw(**batch, counts);
   }
-  for (const GLenum feature : {GL_DEPTH_TEST, GL_CULL_FACE, GL_BLEND}) glDisable(feature);
+  if (firstBlended == order_.end()) DrawSilhouettes(counts);
+  for (const GLenum feature : {GL_DEPTH_TEST, GL_CULL_FACE, GL_BLEND, GL_STENCIL_TEST}) glDisable(feature);
   glDepthMask(GL_TRUE);
   glBindVertexArray(0);
 
@@ -74,6 +85,9 @@ void WorldPass::Prepare(const Batch& batch) {
   Switch(GL_CULL_FACE, !surface.twoSided);
   glDepthMask(batch.blended ? GL_FALSE : GL_TRUE);
   glFrontFace(batch.mirrored ? GL_CCW : GL_CW);
+  const SightRole::Part part = batch.sight.part;
+  Switch(GL_STENCIL_TEST, part != SightRole::Part::None);
+  glStencilFunc(GL_ALWAYS, part == SightRole::Part::Shape ? kInSightStencil | kShapeStencil : kInSightStencil, ~0U);
 
   const gl::Program& program = *programs_.at(surface.shading);
   program.Use();
@@ -81,6 +95,42 @@ void WorldPass::Prepare(const Batch& batch) {
   program.Set("accent", Vec3(surface.accent.ToVec4()));
   program.Set("stripes", Vec2(1 / surface.stripeLength, StripeShift(surface)));
   if (surface.picture) TextureOf(*surface.picture).Bind();
+}
+
+void WorldPass::DrawSilhouettes(DrawCounts& counts) {
+  const auto anyOf = [this](SightRole::Part part) {
+    return std::ranges::any_of(order_, [part](const Batch* batch) { return batch->sight.part == part; });
+  };
+  if (!anyOf(SightRole::Part::Shape)) return;
+  glEnable(GL_STENCIL_TEST);
+  glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+  glDepthFunc(GL_GREATER);
+  glDepthMask(GL_FALSE);
+  glEnable(GL_BLEND);
+  silhouette_->Use();
+  // Where the shape is behind something else, then where it is behind its own load; never where it is in front or
+  // tinted already.
+  for (const GLint hiddenBy : {0, kInSightStencil}) {
+    if (hiddenBy == kInSightStencil && !anyOf(SightRole::Part::Extra)) break;
+    glStencilFunc(GL_EQUAL, hiddenBy, kInSightStencil | kShapeStencil | kTintedStencil);
+    silhouette_->Set("underLoad", hiddenBy == 0 ? 0.0f : 1.0f);
+    for (const Batch* batch : order_) {
+      if (batch->sight.part != SightRole::Part::Shape) continue;
+      Switch(GL_CULL_FACE, !batch->surface.twoSided);
+      glFrontFace(batch->mirrored ? GL_CCW : GL_CW);
+      silhouette_->Set("silhouette", batch->sight.silhouette->color.ToVec4());
+      Draw(*batch, counts);
+    }
+  }
+  glDepthFunc(GL_LEQUAL);
+  glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+}
+
+void WorldPass::Draw(const Batch& batch, DrawCounts& counts) {
+  meshes_.try_emplace(batch.mesh, *batch.mesh).first->second.Draw(batch.instances);
+  const int triangles = batch.mesh->TriangleCount() * static_cast<int>(batch.instances.size());
+  counts.AddCall(triangles);
+  if (triangles > kHeavyBatch) glFlush();
 }
 
 const gl::Texture& WorldPass::TextureOf(const Sprite& sprite) {

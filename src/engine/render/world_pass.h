@@ -12,19 +12,31 @@ namespace engine {
 
 class Camera;
 
-/// Draws the meshes that a camera sees into a cleared framebuffer with depth.
+/// Where a model in sight is in front of everything that hides things, as the world pass leaves it in the stencil
+/// buffer.
+inline constexpr GLint kInSightStencil = 2;
+
+/// Draws the meshes that a camera sees into a cleared framebuffer with depth and stencil.
 class WorldPass {
  public:
   WorldPass();
 
-  void Draw(const Camera& camera, DrawCounts& counts);
+  /// Finds what is in view. The models in sight are known from here on.
+  void Gather(const Camera& camera);
+  void Draw(DrawCounts& counts);
+  const std::vector<Sighting>& Sightings() const { return list_.Sightings(); }
 
  private:
   void Prepare(const Batch& batch);
+  /// Tints whatever of the models in sight is hidden, each pixel once.
+  void DrawSilhouettes(DrawCounts& counts);
+  void Draw(const Batch& batch, DrawCounts& counts);
   const gl::Texture& TextureOf(const Sprite& sprite);
 
   DrawList list_;
+  std::vector<Batch*> order_;
   std::map<Shading, std::unique_ptr<gl::Program>> programs_;
+  std::unique_ptr<gl::Program> silhouette_;
   // An entry goes when nothing else holds its key.
   std::map<Asset<Mesh>, MeshBuffers> meshes_;
   std::map<std::shared_ptr<const Sprite::Artwork>, gl::Texture> textures_;

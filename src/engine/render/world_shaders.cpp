@@ -33,12 +33,19 @@ vec4 Tinted(vec3 by) {
   return vec4(mix(own, drained, greyAndRoundness.x), color.a * tint.a);
 }
 
-vec4 Lit(vec4 own) {
-  // The cofactors keep a normal upright on its face however the mesh is stretched.
-  mat3 cofactors = mat3(cross(rows[1].xyz, rows[2].xyz), cross(rows[2].xyz, rows[0].xyz),
-                        cross(rows[0].xyz, rows[1].xyz));
+// The cofactors keep a normal upright on its face however the mesh is stretched.
+mat3 Cofactors() {
+  return mat3(cross(rows[1].xyz, rows[2].xyz), cross(rows[2].xyz, rows[0].xyz), cross(rows[0].xyz, rows[1].xyz));
+}
+
+vec3 Facing(mat3 cofactors) {
   vec3 facing = normal * cofactors;
-  facing *= inversesqrt(max(dot(facing, facing), 1e-30));
+  return facing * inversesqrt(max(dot(facing, facing), 1e-30));
+}
+
+vec4 Lit(vec4 own) {
+  mat3 cofactors = Cofactors();
+  vec3 facing = Facing(cofactors);
   float side = twoSided > 0.0 ? -dot(facing, Place()) : dot(rows[0].xyz, cofactors[0]);
   if (side < 0.0) facing = -facing;
 
@@ -178,6 +185,23 @@ void main() {
   pixel = vec4(paint.rgb, paint.a * (1.0 - smoothstep(0.3, 1.0, outside)));
 })"};
 
+// Faces seen edge-on, which make the outline, show more strongly and lighter than those seen straight on, so that the
+// shape reads as a shape and not as a blot. A part hidden by less than the clearance is taken to touch what hides it,
+// and shows no tint. Under its own load (`underLoad` at 1) a shape shows no faces that look up, as a bed's floor does,
+// so that the load keeps its colours.
+constexpr Sources kSilhouette{R"(
+uniform vec4 silhouette;
+uniform float underLoad;
+const float kClearance = 0.03;
+void Shade() {
+  vec3 place = Place();
+  gl_Position = viewProjection * vec4(place - normalize(place) * kClearance, 1.0);
+  vec3 facing = Facing(Cofactors());
+  float edgeOn = 1.0 - abs(dot(facing, normalize(place)));
+  float strength = mix(silhouette.a, 1.0, 0.4 * edgeOn) * mix(1.0, smoothstep(0.85, 0.6, facing.y), underLoad);
+  paint = vec4(mix(silhouette.rgb, vec3(1.0, 0.97, 0.9), 0.7 * edgeOn * edgeOn), strength);
+})"};
+
 Sources SourcesOf(Shading shading) {
   switch (shading) {
     case Shading::Sea: return kSea;
@@ -191,12 +215,15 @@ Sources SourcesOf(Shading shading) {
   return kLit;
 }
 
-}  // namespace
-
-std::unique_ptr<gl::Program> CompileShading(Shading shading) {
-  const Sources sources = SourcesOf(shading);
+std::unique_ptr<gl::Program> Compile(const Sources& sources) {
   return std::make_unique<gl::Program>(std::string(kVertexStart).append(sources.vertex),
                                        std::string(kFragmentStart).append(sources.fragment));
 }
+
+}  // namespace
+
+std::unique_ptr<gl::Program> CompileShading(Shading shading) { return Compile(SourcesOf(shading)); }
+
+std::unique_ptr<gl::Program> CompileSilhouette() { return Compile(kSilhouette); }
 
 }  // namespace engine

@@ -13,5 +13,7 @@ inline constexpr float kPatternLength = 32;
 inline constexpr double kPatternSeconds = 64;
 
 std::unique_ptr<gl::Program> CompileShading(Shading shading);
+/// Paints the hidden parts of a model in sight with the uniform `silhouette`.
+std::unique_ptr<gl::Program> CompileSilhouette();
 
 }  // namespace engine

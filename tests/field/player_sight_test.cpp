@@ -1,0 +1,183 @@
+#include <limits>
+
+#include <gtest/gtest.h>
+
+#include "core/save/player_data.h"
+#include "engine/physics/character_controller.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/scene.h"
+#include "field/plants/data_controller.h"
+#include "field/zones/base_store.h"
+#include "field/zones/building_zones.h"
+#include "support/on_screen.h"
+#include "support/test_game.h"
+
+namespace game {
+namespace {
+
+using engine::MeshRenderer;
+using engine::SightRole;
+using engine::Vec2;
+using engine::Vec3;
+using test::TestGame;
+
+/// A channel has to change by this much for a pixel to count as the player's.
+constexpr int kChange = 24;
+/// The share of its box on the screen that the player has to show: a walker seen from above fills about half of it.
+constexpr float kFewest = 0.2f;
+/// Between the spots that the player is driven over.
+constexpr float kBargeStep = 0.6f;
+constexpr float kFieldStep = 0.8f;
+
+/// Small pictures, to keep many of them quick.
+void SmallScreen(TestGame& game) { game.host.screen.size = {180, 320}; }
+
+std::vector<MeshRenderer*> PlayerShape() {
+  std::vector<MeshRenderer*> shape;
+  for (MeshRenderer* renderer : TestGame::Player().GetAllBelow<MeshRenderer>()) {
+    const bool isShape = SightRole::Of(renderer->GetNode()).part == SightRole::Part::Shape;
+    if (renderer->IsLive() && renderer->IsVisible() && isShape) shape.push_back(renderer);
+  }
+  return shape;
+}
+
+/// What a picture shows of the player: the pixels in its box on the screen that change when its shape, all of it but
+/// the load, is hidden.
+struct Shown {
+  int pixels;
+  float share;
+};
+
+Shown OfThePlayer(TestGame& game) {
+  const std::vector<MeshRenderer*> shape = PlayerShape();
+  constexpr float kFar = std::numeric_limits<float>::max();
+  engine::Rect box{Vec2(kFar), Vec2(-kFar)};
+  for (const MeshRenderer* renderer : shape) {
+    const engine::Bounds bounds = renderer->Bounds();
+    for (int corner = 0; corner < 8; ++corner) {
+      const Vec3 point{corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
+                       corner & 4 ? bounds.max.z : bounds.min.z};
+      const Vec2 seen = test::OnScreen(point);
+      box = {glm::min(box.min, seen), glm::max(box.max, seen)};
+    }
+  }
+  const engine::Bitmap with = game.Picture();
+  for (MeshRenderer* renderer : shape) renderer->SetVisible(false);
+  const engine::Bitmap without = game.Picture();
+  for (MeshRenderer* renderer : shape) renderer->SetVisible(true);
+
+  const glm::ivec2 low = glm::max(glm::ivec2(box.min), 0);
+  const glm::ivec2 high = glm::min(glm::ivec2(box.max), glm::ivec2(with.Width(), with.Height()) - 1);
+  int shown = 0;
+  for (int y = low.y; y <= high.y; ++y) {
+    for (int x = low.x; x <= high.x; ++x) {
+      const engine::Pixel one = with.RowFromBottom(y)[x];
+      const engine::Pixel other = without.RowFromBottom(y)[x];
+      shown += std::abs(one.r - other.r) + std::abs(one.g - other.g) + std::abs(one.b - other.b) > kChange ? 1 : 0;
+    }
+  }
+  const glm::ivec2 size = glm::max(high - low + 1, 1);
+  return {shown, static_cast<float>(shown) / static_cast<float>(size.x * size.y)};
+}
+
+float ShownShare(TestGame& game) { return OfThePlayer(game).share; }
+
+/// Whether a body of the player's size there would stand in a zone that opens something.
+bool IsInZone(Vec3 spot) {
+  engine::Shape body = TestGame::Player().Require<engine::CharacterController>().WorldShape();
+  body.center = {spot.x, body.center.y, spot.z};
+  bool inZone = false;
+  engine::Slot<engine::Scene>().FindActive([&](engine::Node& node) {
+    const bool opens = node.Get<BaseStore>() != nullptr && node.Get<EnterOrLeaveIsland>() == nullptr;
+    inZone = inZone || (opens && node.Require<engine::Collider>().WorldShape().Overlaps(body));
+    return false;
+  });
+  return inZone;
+}
+
+/// Puts the player on each spot in turn and drives it on towards the next for a moment, and gives the share it
+/// shows of itself at the least, and where.
+std::pair<float, Vec3> LeastShown(TestGame& game, const std::vector<Vec3>& spots) {
+  std::pair<float, Vec3> least{1, {}};
+  for (size_t i = 0; i < spots.size(); ++i) {
+    TestGame::Player().SetPosition(spots[i]);
+    const Vec3 next = spots[std::min(i + 1, spots.size() - 1)] - spots[i];
+    game.Steer(next.x == 0 && next.z == 0 ? Vec2(0, 1) : Vec2(next.x, next.z), 80ms);
+    if (const float share = ShownShare(game); share < least.first) least = {share, spots[i]};
+  }
+  return least;
+}
+
+/// Spots a step apart over a rectangle of the ground, row by row and to and fro, that a body can stand on.
+std::vector<Vec3> Rows(Vec3 corner, Vec3 across, float step) {
+  std::vector<Vec3> spots;
+  bool back = false;
+  for (float z = 0; z <= across.z; z += step, back = !back) {
+    for (float x = 0; x <= across.x; x += step) {
+      const Vec3 spot = corner + Vec3(back ? across.x - x : x, 0, z);
+      if (!IsInZone(spot)) spots.push_back(spot);
+    }
+  }
+  return spots;
+}
+
+TEST(PlayerSight, ThePlayerShowsOnEveryFreeSpotOfTheBargeAndTheFirstIsland) {
+  TestGame game(SmallScreen);
+  const Vec3 home = TestGame::At("Home").Position();
+  const auto [onBarge, bargeSpot] = LeastShown(game, Rows(home + Vec3(-2.7f, 0, -6.6f), {5.4f, 0, 6.2f}, kBargeStep));
+  EXPECT_GT(onBarge, kFewest) << "at " << bargeSpot.x - home.x << ", " << bargeSpot.z - home.z;
+
+  // Over the bridge, so that the island's camera takes over, then across the field.
+  TestGame::Player().SetPosition(TestGame::At("Home/initPos").Position());
+  game.DriveTo(home + Vec3(0, 0, 1.4f));
+  std::vector<Vec3> field;
+  for (const TreeRecord& plant : DataController::Instance().GetTreeDataList()) {
+    const Vec3 spot = glm::round(plant->treePos / kFieldStep) * kFieldStep;
+    if (std::ranges::find(field, spot) == field.end()) field.push_back(spot);
+  }
+  std::ranges::sort(field, [](Vec3 one, Vec3 other) { return std::pair(one.z, one.x) < std::pair(other.z, other.x); });
+  const auto [onIsland, islandSpot] = LeastShown(game, field);
+  EXPECT_GT(field.size(), 40U);
+  EXPECT_GT(onIsland, kFewest) << "at " << islandSpot.x - home.x << ", " << islandSpot.z - home.z;
+}
+
+TEST(PlayerSight, EveryCarrierShowsBehindTheMuseumAndTheFactoryAsMuchAsWithoutThem) {
+  constexpr float kAsMuch = 0.8f;
+  TestGame game(SmallScreen);
+  for (const int vehicle : {-1, 0, 1, 2, 3, 4}) {
+    PlayerData::SetTruckIndex(vehicle);
+    PlayerData::SetSkinIndex(std::max(vehicle, 0));
+    game.Restart();
+    for (const std::string building : {"Museum", "Factory"}) {
+      engine::Node& house = TestGame::At("Home/Scene/base2/" + building);
+      TestGame::Player().SetPosition(house.Position() + Vec3(0, 0, 0.3f));
+      game.Steer({1, 0}, 200ms);
+      const int behind = OfThePlayer(game).pixels;
+      house.Require<MeshRenderer>().SetVisible(false);
+      const int open = OfThePlayer(game).pixels;
+      house.Require<MeshRenderer>().SetVisible(true);
+      EXPECT_GT(static_cast<float>(behind), kAsMuch * static_cast<float>(open)) << building << ", " << vehicle;
+    }
+  }
+}
+
+TEST(PlayerSight, TheWalkerAndTheLargestVehicleShowUnderAFullLoadAlsoAfterARestart) {
+  TestGame game(SmallScreen);
+  // A walker's backpack on a fresh save; a vehicle has no end to its room.
+  const int load = DataController::Instance().GetMaxVolume_Value();
+  for (const int vehicle : {-1, 4}) {
+    if (vehicle != -1) {
+      PlayerData::SetTruckIndex(vehicle);
+      game.Restart();
+    }
+    game.CutPlants(load);
+    ASSERT_GE(TestGame::Carried(), load);
+    game.Steer({0, 1}, 500ms);
+    EXPECT_GT(ShownShare(game), kFewest) << "Driving away, " << vehicle;
+    game.Restart();
+    EXPECT_GT(ShownShare(game), kFewest) << "After a restart, " << vehicle;
+  }
+}
+
+}  // namespace
+}  // namespace game
