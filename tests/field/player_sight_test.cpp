@@ -135,7 +135,14 @@ TEST(PlayerSight, ThePlayerShowsOnEveryFreeSpotOfTheBargeAndTheFirstIsland) {
     const Vec3 spot = glm::round(plant->treePos / kFieldStep) * kFieldStep;
     if (std::ranges::find(field, spot) == field.end()) field.push_back(spot);
   }
+  // Row by row and to and fro, as on the barge: a jump across the island would leave the camera behind.
   std::ranges::sort(field, [](Vec3 one, Vec3 other) { return std::pair(one.z, one.x) < std::pair(other.z, other.x); });
+  bool back = false;
+  for (auto row = field.begin(); row != field.end(); back = !back) {
+    const auto end = std::find_if(row, field.end(), [z = row->z](Vec3 spot) { return spot.z != z; });
+    if (back) std::reverse(row, end);
+    row = end;
+  }
   const auto [onIsland, islandSpot] = LeastShown(game, field);
   EXPECT_GT(field.size(), 40U);
   EXPECT_GT(onIsland, kFewest) << "at " << islandSpot.x - home.x << ", " << islandSpot.z - home.z;
