@@ -150,8 +150,7 @@ void PlayerBot::Unload() {
 }
 
 void PlayerBot::UnloadAtIntake() {
-  const Node& pad = Area().At("Stores/Store1/IntakePad");
-  game_.DriveTo(pad.Position());
+  game_.DriveTo(TestGame::WhereItAnswers(Area().At("Stores/Store1/IntakePad")));
   double lastTaken = Clock();
   int carried = TestGame::Carried();
   while (carried > 0 && Clock() - lastTaken < kIntakePatience) {

@@ -85,7 +85,7 @@ void PlayerBot::UnlockAreas() {
     const Node& pad = Area().At(fmt::format("UnlockPads/Area{}", area));
     if (!pad.IsActive() || game::MachineAreaManager::IsUnlocked(area)) continue;
     // Whatever kept the panel shut, the money saved up for this area stays saved until the next try.
-    if (!OpenPanel(pad.Position(), "AreaUnlockPanel")) return;
+    if (!OpenPanel(TestGame::WhereItAnswers(pad), "AreaUnlockPanel")) return;
     Node& unlock = TestGame::At(PanelPath("AreaUnlockPanel/Unlock"));
     const double price = PriceOn(unlock).value_or(0);
     CloseDialogs();
@@ -132,7 +132,7 @@ bool PlayerBot::CanSpend(Node& button, double& wish) const {
 }
 
 void PlayerBot::UpgradeAttributes() {
-  if (!OpenPanel(TestGame::At("Trigger/PropertyStore").Position(), "UpgradePanel")) return;
+  if (!OpenPanel(TestGame::WhereItAnswers(TestGame::At("Trigger/PropertyStore")), "UpgradePanel")) return;
   const std::string panel = PanelPath("UpgradePanel");
   attributeWish_ = kNever;
   // The first tab is on foot, the second in a vehicle; the one that is shown is the one that helps now.
@@ -164,7 +164,7 @@ void PlayerBot::UpgradeProduction() {
   productionWish_ = kNever;
   const auto visit = [this](const Node& pad, std::string_view panel, const std::vector<std::string>& buttons,
                             const std::function<bool()>& isWanted) {
-    if (!pad.IsActive() || !OpenPanel(pad.Position(), panel)) return;
+    if (!pad.IsActive() || !OpenPanel(TestGame::WhereItAnswers(pad), panel)) return;
     for (bool boughtAny = true; boughtAny && isWanted();) {
       boughtAny = false;
       for (const std::string& name : buttons) {
@@ -218,7 +218,7 @@ void PlayerBot::ClaimLicence() {
 
 void PlayerBot::BuyVehicles() {
   if (game::ArchiveSystem::DiamondAmount() < vehicleWish_) return;
-  if (!OpenPanel(TestGame::At("Trigger/BugStore").Position(), "ShopPanel")) return;
+  if (!OpenPanel(TestGame::WhereItAnswers(TestGame::At("Trigger/BugStore")), "ShopPanel")) return;
   vehicleWish_ = INT_MAX;
   Node& vehicles = TestGame::At(PanelPath("ShopPanel/SheetRoot/Vehicles"));
   if (vehicles.IsActive()) {
