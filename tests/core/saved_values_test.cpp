@@ -279,7 +279,7 @@ TEST(SavedFiles, OneThatIsGoneFromAmongTheOthersIsNamed) {
   const std::filesystem::path folder = game.host.saveFolder;
   const auto gone = [&game] {
     std::vector<std::string> lines = game.host.TakeLog(LogLevel::Alert);
-    std::erase_if(lines, [](const std::string& line) { return line.find(" is gone") == std::string::npos; });
+    std::erase_if(lines, [](const std::string& line) { return line.find("starts empty") == std::string::npos; });
     return lines;
   };
   EXPECT_THAT(gone(), IsEmpty());
@@ -289,9 +289,15 @@ TEST(SavedFiles, OneThatIsGoneFromAmongTheOthersIsNamed) {
     std::filesystem::remove(folder / name);
     std::filesystem::remove(folder / (name + ".backup"));
     game.Launch();
-    EXPECT_THAT(gone(), ElementsAre(testing::StartsWith("The save file " + name + " is gone")));
+    EXPECT_THAT(gone(), ElementsAre(testing::StartsWith("The save file " + name + " and its backup are missing")));
     game.Quit();
   }
+  // Damaged copies are not gone: they lie aside, and the line says so.
+  std::ofstream(folder / "UI_MODULE_ARCHIVE") << "{";
+  std::ofstream(folder / "UI_MODULE_ARCHIVE.backup") << "{";
+  game.Launch();
+  EXPECT_THAT(gone(), ElementsAre(testing::HasSubstr("missing or set aside")));
+  game.Quit();
   for (const int steps : {10, 11, 12, 24}) {
     game.Kill();
     std::filesystem::remove_all(folder);

@@ -206,8 +206,10 @@ TEST(FieldSave, KeepsNoLargerLoadThanTheCarrierCouldHaveGathered) {
   StuGameDataLocal field{.currentLevel = 1, .treeStates = std::vector(places, TreeState::NoSell)};
   for (int count = 0; count < places + 500; ++count) field.CollectWeedList.push_back(Carried(count % places));
   RelaunchOnField(game, field);
-  EXPECT_THAT(game.host.TakeLog(engine::LogLevel::Alert),
-              Contains(testing::HasSubstr(fmt::format("{} pieces is more than the carrier", places + 500))));
+  EXPECT_THAT(
+      game.host.TakeLog(engine::LogLevel::Alert),
+      Contains(testing::AllOf(testing::HasSubstr(fmt::format("{} pieces is more than the carrier", places + 500)),
+                              testing::HasSubstr(fmt::format("{} are kept, one for each plant", places)))));
   EXPECT_EQ(game.Carried(), places);
   game.Restart();
   EXPECT_EQ(game.Carried(), places);

@@ -79,6 +79,10 @@ void Checks::KillChain(int chain, int lives, Tally& starts, Tally& kept) {
     const bool inStart = dice.Below(kStartKillOneIn) == 0;
     if (inStart) {
       std::this_thread::sleep_for(std::chrono::milliseconds(dice.Below(kLongestLifeMs / 3)));
+      if (!child.IsRunning()) {
+        starts.Fail(fmt::format("{} ended by itself in its start: {}", label, Complaint(child)));
+        continue;
+      }
     } else {
       const bool reached = test::Eventually(
           [&] { return child.Output().find("\nplay\n") != std::string::npos || !child.IsRunning(); }, 120s);

@@ -341,6 +341,8 @@ void MovedClock(const fs::path& folder, std::chrono::hours shift) {
 /// Diamonds tell, since only the reward pays them while nothing is played.
 void WelcomeBack(const fs::path& folder, uint64_t seed) {
   constexpr auto kAway = std::chrono::hours(3);
+  // At least one save comes while the reward is on the screen, or neither the kill nor the failed quit would tell.
+  constexpr double kShortestWait = kSaveInterval.count() + 1;
   constexpr double kLongestWait = 40;
   constexpr double kLongestAfterClaim = 25;
   engine::Random dice(seed);
@@ -369,10 +371,11 @@ void WelcomeBack(const fs::path& folder, uint64_t seed) {
 
   const int reward = next().second;
   Expect(reward > 0, "The time away was not offered.");
-  run->game.Wait(test::Time(dice.Uniform(0, kLongestWait)));
+  run->game.Wait(test::Time(dice.Uniform(kShortestWait, kLongestWait)));
   run->game.Kill();
   Expect(next().second >= reward, "A kill lost the reward that was on the screen.");
 
+  run->game.Wait(test::Time(dice.Uniform(kShortestWait, kLongestWait)));
   engine::Slot<engine::SaveStore>().Wait();
   disk.Fail();
   run->game.Quit();

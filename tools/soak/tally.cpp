@@ -15,13 +15,14 @@ void Tally::Add(const std::string& failure) {
 void Tally::Print() const {
   const std::scoped_lock lock(mutex_);
   fmt::print("{}: {} run, {} failed\n", what_, runs_, failures_);
+  if (runs_ == 0) fmt::print("  nothing ran\n");
   for (const std::string& reason : reasons_) fmt::print("  {}\n", reason);
   std::fflush(stdout);
 }
 
 int Tally::Failures() const {
   const std::scoped_lock lock(mutex_);
-  return failures_;
+  return runs_ == 0 ? 1 : failures_;
 }
 
 }  // namespace soak

@@ -15,6 +15,7 @@ class Tally {
   void Fail(const std::string& why) { Add(why.empty() ? "(no reason given)" : why); }
   /// One line, then the reasons.
   void Print() const;
+  /// A check that ran nothing proved nothing, and counts as one failure.
   int Failures() const;
 
  private:

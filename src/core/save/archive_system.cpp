@@ -46,7 +46,8 @@ void ReportLostFiles() {
   auto& store = Slot<SaveStore>();
   const auto report = [&store](std::string_view name) {
     if (store.Open(name).Exists()) return;
-    engine::LogAlert("The save file {0} is gone, and so is its backup; {0} starts empty.", name);
+    // Copies that could not be used have been named already, with their causes.
+    engine::LogAlert("The save file {0} and its backup are missing or set aside; {0} starts empty.", name);
   };
   if (std::ranges::none_of(kLoopFiles, [&store](std::string_view name) { return store.Open(name).Exists(); })) return;
   std::ranges::for_each(kLoopFiles, report);

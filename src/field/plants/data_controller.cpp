@@ -76,14 +76,21 @@ void DataController::SetData(const StuGameDataLocal& saved) {
 // The booster that lifts the capacity lets the carrier gather the whole island, and what it gathered stays carried
 // when the booster ends; more than that no carrier could have picked up. Pieces beyond it count as sold.
 int DataController::LimitLoad() {
-  const int most = std::max(ValueSystem::BackpackCapacity(), AllTreeNum());
+  const int capacity = ValueSystem::BackpackCapacity();
+  const int most = std::max(capacity, AllTreeNum());
   int carried = 0;
   for (const TreeRecord& plant : Field().collectTreeLists) {
     if (plant->CheckTreeState(TreeState::NoSell) && ++carried > most) plant->SetTreeState(TreeState::Sell);
   }
   if (carried <= most) return carried;
-  engine::LogAlert("The saved load of {} pieces is more than the carrier could have gathered; {} are kept.", carried,
-                   most);
+  const std::string kept = most == capacity ? fmt::format("the {} that it holds are kept", most)
+                                            : fmt::format(
+                                                  "{} are kept, one for each plant of the island, which the "
+                                                  "booster that lifts its capacity lets it gather",
+                                                  most);
+  engine::LogAlert(
+      "The saved load of {} pieces is more than the carrier could have gathered; {}, and the rest dropped.", carried,
+      kept);
   return most;
 }
 
