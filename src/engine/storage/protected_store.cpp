@@ -68,12 +68,19 @@ class KeyFile {
   /// older version wrote or that was put back by hand may not be, so each is made so when the store is first used.
   KeyFile() {
     const Disk::Path folder = path_.parent_path();
+    // Each on its own: a file that is not the user's own, or on a medium that cannot be changed, can still be read,
+    // and the others are made private all the same.
+    std::vector<std::string> names;
     try {
-      for (const std::string& name : disk_.List(folder)) {
-        if (name.starts_with(ProtectedStore::kSaveFile)) disk_.MakePrivate(folder / name);
-      }
+      names = disk_.List(folder);
     } catch (const std::system_error&) {
-      // Not the user's own, or on a medium that cannot be changed: the texts can still be read.
+    }
+    for (const std::string& name : names) {
+      if (!name.starts_with(ProtectedStore::kSaveFile)) continue;
+      try {
+        disk_.MakePrivate(folder / name);
+      } catch (const std::system_error&) {
+      }
     }
   }
 
