@@ -5,6 +5,7 @@
 #include "core/economy/currency_system.h"
 #include "core/economy/value_system.h"
 #include "core/flow/game_manager.h"
+#include "core/framework/game_static_config.h"
 #include "core/save/archive_system.h"
 #include "core/save/in_game_archive_system.h"
 #include "core/save/machine_area_data.h"
@@ -302,10 +303,10 @@ TEST(PlayerObjects, StackRowByRowAndLayerByLayer) {
   }
 }
 
-TEST(Islands, EachHasItsOwnFieldAndTheTwentyFirstIsTheFirstAgain) {
+TEST(Islands, EachHasItsOwnFieldAndTheOneAfterTheLastIsTheFirstAgain) {
   TestGame game;
   const int first = game.StandingPlants();
-  for (int island = 2; island <= 21; ++island) {
+  for (int island = 2; island <= GameStaticConfig::IslandCount + 1; ++island) {
     ArchiveSystem::SetCurrentLevel(island);
     GameManager::Pools().RecycleAll();
     game.Await(GameManager::Instance().ResetGame({}, false));
