@@ -127,7 +127,7 @@ TEST(ConfigData, FitsTheHomeBasePanels) {
     EXPECT_EQ(item.ResID, counts[item.ResType]++);
     EXPECT_TRUE(saveKeys.insert(item.TextureName).second);
   }
-  EXPECT_EQ(counts[ResType::Truck], 5);
+  EXPECT_LE(counts[ResType::Truck], 6) << "The shop's sheet has room for two rows of three.";
   EXPECT_GE(counts[ResType::Skin], 4);
   for (const AlbumItem& item : home.AlbumItems) EXPECT_TRUE(saveKeys.insert(item.WeedName).second) << item.WeedName;
 
