@@ -287,7 +287,7 @@ TEST(PlayerObjects, EachTakesOverTheLoadWithWhatIsStillInTheAirAndCuts) {
     CustomEventManager::DispatchEvent(CustomEventNames::BoughtProps, {vehicle, 2});
     game.Wait(1500ms);
     EXPECT_EQ(game.Player().name, GameManager::PlayerName(vehicle, 2))
-        << "each vehicle of the shop needs a line in Home";
+        << "each vehicle of the shop needs a line in Home.prefab.yaml";
     EXPECT_EQ(Stacked(), game.Carried()) << vehicle;
     EXPECT_EQ(std::ssize(game.Player().GetAllBelow<SeedController>()), game.Carried()) << vehicle;
   }
