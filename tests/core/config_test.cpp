@@ -112,7 +112,8 @@ TEST(ConfigData, CoversEveryLevelAndColour) {
     EXPECT_LE(home[level].WeedHardness, config.hardnessAndSpeed.back().hardRate * weakest);
   }
   EXPECT_THAT(config.twoStarsReward, SizeIs(GameStaticConfig::IslandCount));
-  for (int island = 1; island <= GameStaticConfig::IslandCount; ++island) EXPECT_GT(config.twoStarsReward.at(island), 0);
+  for (int island = 1; island <= GameStaticConfig::IslandCount; ++island)
+    EXPECT_GT(config.twoStarsReward.at(island), 0);
   for (const auto& weed : WeedColorConfig::weedLevelConfig) {
     EXPECT_NE(GameConfigManager::Instance()->WeedItemMaterials.at(weed.first), nullptr);
   }
