@@ -6,6 +6,7 @@
 #include "core/config/configs.h"
 #include "core/config/game_config_manager.h"
 #include "core/config/in_game_static_config.h"
+#include "core/framework/game_static_config.h"
 #include "core/framework/weed_color_config.h"
 #include "core/save/player_data.h"
 #include "support/test_game.h"
@@ -114,8 +115,9 @@ TEST(ConfigData, CoversEveryLevelAndColour) {
     EXPECT_EQ(home[level].ResID, level);
     EXPECT_LE(home[level].WeedHardness, config.hardnessAndSpeed.back().hardRate * weakest);
   }
-  EXPECT_THAT(config.twoStarsReward, SizeIs(20));
-  for (int island = 1; island <= 20; ++island) EXPECT_GT(config.twoStarsReward.at(island), 0);
+  EXPECT_THAT(config.twoStarsReward, SizeIs(GameStaticConfig::IslandCount));
+  for (int island = 1; island <= GameStaticConfig::IslandCount; ++island)
+    EXPECT_GT(config.twoStarsReward.at(island), 0);
   for (const auto& weed : WeedColorConfig::weedLevelConfig) {
     EXPECT_NE(GameConfigManager::Instance()->WeedItemMaterials.at(weed.first), nullptr);
   }
@@ -130,7 +132,7 @@ TEST(ConfigData, FitsTheHomeBasePanels) {
     EXPECT_EQ(item.ResID, counts[item.ResType]++);
     EXPECT_TRUE(saveKeys.insert(item.TextureName).second);
   }
-  EXPECT_EQ(counts[ResType::Truck], 5);
+  EXPECT_LE(counts[ResType::Truck], 6) << "The shop's sheet has room for two rows of three.";
   EXPECT_GE(counts[ResType::Skin], 4);
   for (const AlbumItem& item : home.AlbumItems) EXPECT_TRUE(saveKeys.insert(item.WeedName).second) << item.WeedName;
 
@@ -140,9 +142,10 @@ TEST(ConfigData, FitsTheHomeBasePanels) {
   for (size_t i = 0; i < home.WeedLicenseItems.size(); ++i) EXPECT_EQ(home.WeedLicenseItems[i].ResID, i);
 }
 
-TEST(HomeBaseRules, ColoursMoveOnEveryTwentyIslands) {
+TEST(HomeBaseRules, ColoursMoveOnWithEachRoundOfIslands) {
   const TestGame game;
-  for (const auto [island, level] : {std::pair(1, 5), {20, 5}, {21, 18}, {40, 18}, {200, 100}}) {
+  constexpr int kRound = GameStaticConfig::IslandCount;
+  for (const auto [island, level] : {std::pair(1, 5), {kRound, 5}, {kRound + 1, 18}, {2 * kRound, 18}, {200, 100}}) {
     EXPECT_EQ(BaseBuildConfig::GetWeedLevelByColor(island, WeedColorConfig::Orange), level);
   }
   EXPECT_THROW(BaseBuildConfig::GetWeedLevelByColor(1, "123456"), std::out_of_range);

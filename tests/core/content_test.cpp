@@ -178,7 +178,7 @@ TEST(Content, EveryTermInUseHasATextInEveryLanguage) {
   const auto& english = Catalogue().Get<engine::Language>("English")->texts;
   const std::vector<std::string> languages = Catalogue().InFolder<engine::Language>();
   EXPECT_EQ(languages.size(), test::OfferedLanguages().size());
-  EXPECT_EQ(languages.size(), 9u);
+  EXPECT_GE(languages.size(), 9u) << "a language has been lost";
   for (const std::string& language : languages) {
     const auto& texts = Catalogue().Get<engine::Language>(language)->texts;
     for (const std::string& term : terms) {

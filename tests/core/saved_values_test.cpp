@@ -373,7 +373,8 @@ TEST_F(SavedValues, TheLimitsOfTheRepairMatchTheContent) {
   EXPECT_EQ(lastRow("tables/UpgradeData.csv"), SaveLimits::kAttributeLevel);
   EXPECT_EQ(lastRow("tables/AlbumGain.csv"), SaveLimits::kAlbumLevel);
   EXPECT_EQ(lastRow("tables/ShopItem.csv", "Skin"), SaveLimits::kSkinIndex);
-  EXPECT_EQ(lastRow("tables/ShopItem.csv", "Truck") + 1, std::ssize(PlayerData::StartCapacityArr));
+  EXPECT_EQ(lastRow("tables/ShopItem.csv", "Truck") + 1, std::ssize(PlayerData::StartCapacityArr))
+      << "Each vehicle of the shop needs its capacity and speed in PlayerData, src/core/save/player_data.h.";
 
   const auto config = engine::Data::FromYaml(text("config/MachineAreaConfigSo.config.yaml"), "");
   EXPECT_EQ(engine::ReadAs<int>(*config.Find("StoreAreaMaxLevel")), SaveLimits::kStoreAreaLevel);

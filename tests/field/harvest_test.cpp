@@ -2,10 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include "core/config/base_build_config.h"
 #include "core/economy/booster_system.h"
 #include "core/economy/currency_system.h"
 #include "core/economy/value_system.h"
 #include "core/flow/game_manager.h"
+#include "core/framework/game_static_config.h"
 #include "core/save/archive_system.h"
 #include "core/save/in_game_archive_system.h"
 #include "core/save/machine_area_data.h"
@@ -327,13 +329,19 @@ TEST(PlayerObjects, EachTakesOverTheLoadWithWhatIsStillInTheAirAndCuts) {
   ArchiveSystem::SetMaxCapacity(true);
   EXPECT_GT(DataController::Instance().GetMaxVolume_Value(), 5000) << "the grant holds at once";
   game.CutPlants(5);
-  for (const int vehicle : {0, 1, 2, 3, 4, -1}) {
+  std::vector<int> vehicles;
+  for (const ShopItem& item : BaseBuildConfig::Instance().ShopItems) {
+    if (item.ResType == ResType::Truck) vehicles.push_back(item.ResID);
+  }
+  vehicles.push_back(PlayerData::kNone);
+  for (const int vehicle : vehicles) {
     game.CutPlants(5);
     game.Steer(engine::Vec2(game.Player().Forward().x, game.Player().Forward().z), 500ms);
     PlayerData::SetTruckIndex(vehicle);
     CustomEventManager::DispatchEvent(CustomEventNames::BoughtProps, {vehicle, 2});
     game.Wait(1500ms);
-    EXPECT_EQ(game.Player().name, GameManager::PlayerName(vehicle, 2));
+    EXPECT_EQ(game.Player().name, GameManager::PlayerName(vehicle, 2))
+        << "each vehicle of the shop needs a line in Home.prefab.yaml";
     EXPECT_EQ(Stacked(), game.Carried()) << vehicle;
     EXPECT_EQ(std::ssize(game.Player().GetAllBelow<SeedController>()), game.Carried()) << vehicle;
   }
@@ -349,10 +357,10 @@ TEST(PlayerObjects, StackRowByRowAndLayerByLayer) {
   }
 }
 
-TEST(Islands, EachHasItsOwnFieldAndTheTwentyFirstIsTheFirstAgain) {
+TEST(Islands, EachHasItsOwnFieldAndTheOneAfterTheLastIsTheFirstAgain) {
   TestGame game;
   const int first = game.StandingPlants();
-  for (int island = 2; island <= 21; ++island) {
+  for (int island = 2; island <= GameStaticConfig::IslandCount + 1; ++island) {
     ArchiveSystem::SetCurrentLevel(island);
     GameManager::Pools().RecycleAll();
     game.Await(GameManager::Instance().ResetGame({}, false));

@@ -3,6 +3,7 @@
 #include "core/config/in_game_static_config.h"
 #include "core/economy/booster_system.h"
 #include "core/economy/income_gain_system.h"
+#include "core/framework/game_static_config.h"
 #include "core/save/archive_system.h"
 #include "core/save/machine_area_data.h"
 #include "core/save/player_data.h"
@@ -70,15 +71,15 @@ TEST(Targets, TheStarsArePaidOnceWheneverTheGameIsClosed) {
   }
 }
 
-TEST(Targets, TheStarWidgetPaysTheLastRowOnEveryTwentiethIsland) {
-  TestGame game([](TestGame&) { ArchiveSystem::SetCurrentLevel(40); });
+TEST(Targets, TheStarWidgetPaysTheLastRowOnTheLastIslandOfEachRound) {
+  TestGame game([](TestGame&) { ArchiveSystem::SetCurrentLevel(2 * GameStaticConfig::IslandCount); });
   game.LoadYaml(
       "[{name: Star, ProgressStarController: {star: On, rewardIcons: [A, A, A]}, children: [{name: On}, {name: A}]}]");
   auto& star = game.At("Star").Require<ProgressStarController>();
   star.SetRewardIcon(1);
   star.GetReward(true);
   game.Wait(3s);
-  EXPECT_EQ(game.Dollars(), InGameStaticConfig::instance().twoStarsReward.at(20));
+  EXPECT_EQ(game.Dollars(), InGameStaticConfig::instance().twoStarsReward.at(GameStaticConfig::IslandCount));
 }
 
 TEST(StartView, ShowsTheLockedPlotsWholeAndClearOfTheDragHint) {

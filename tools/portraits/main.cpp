@@ -14,7 +14,6 @@ namespace {
 
 using namespace engine;
 
-constexpr int kItemsOfAKind = 5;
 constexpr int kShotSize = 1600;
 constexpr int kSize = 320;
 constexpr int kOutline = 6;
@@ -109,14 +108,27 @@ Bitmap Portrait(const std::string& prefab, float turn, float pitch, std::initial
   return Outline(Frame(Shoot(app, pitch)));
 }
 
+/// The player prefabs named `name(0)`, `name(1)` and so on, up to the first that is missing: one picture each, so that
+/// a new vehicle or skin gets its own.
+std::vector<std::string> Series(const std::function<std::string(size_t)>& name) {
+  const test::TestApp app;
+  std::vector<std::string> found;
+  while (Slot<Assets>().Exists<Prefab>(name(found.size()))) found.push_back(name(found.size()));
+  return found;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) try {
   if (argc != 2) throw std::runtime_error("Usage: portraits FOLDER");
   const std::filesystem::path folder = argv[1];
-  for (int i = 0; i < kItemsOfAKind; ++i) {
-    Portrait(i == 0 ? "0_-1" : std::to_string(i), 132, 22).SavePng(folder / fmt::format("Truck_{}.png", i));
-    Portrait(fmt::format("-1_{}", i), 158, 10, {"Harvester", "Player/gan", "Player/Backpack"})
+  const auto vehicles = Series([](size_t i) { return i == 0 ? std::string("0_-1") : std::to_string(i); });
+  for (size_t i = 0; i < vehicles.size(); ++i) {
+    Portrait(vehicles[i], 132, 22).SavePng(folder / fmt::format("Truck_{}.png", i));
+  }
+  const auto skins = Series([](size_t i) { return fmt::format("-1_{}", i); });
+  for (size_t i = 0; i < skins.size(); ++i) {
+    Portrait(skins[i], 158, 10, {"Harvester", "Player/gan", "Player/Backpack"})
         .SavePng(folder / fmt::format("Skin_{}.png", i));
   }
   return 0;

@@ -15,9 +15,11 @@ class PlayerData {
   static constexpr std::string_view MachineAreaFilePath = "MACHINE_AREA_DATA";
   /// The index of a vehicle or skin when none is chosen.
   static constexpr int kNone = -1;
-  /// By vehicle index.
+  /// By vehicle index, one for each vehicle of the shop. They are code, not a table: the saves are opened and repaired
+  /// before any table is loaded, and the repair needs to know the last vehicle.
   static constexpr std::array StartCapacityArr{300, 500, 750, 1000, 1500};
   static constexpr std::array StartMoveSpeedArr{0.55f, 0.6f, 0.65f, 0.65f, 0.65f};
+  static_assert(StartCapacityArr.size() == StartMoveSpeedArr.size(), "Every vehicle needs a capacity and a speed.");
 
   /// A value is saved under the name of its key.
   enum class Key {

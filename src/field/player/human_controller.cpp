@@ -5,7 +5,6 @@
 #include "core/economy/value_system.h"
 #include "field/player/cuts_controller.h"
 #include "field/player/player_parts.h"
-#include "field/player/vehicles.h"
 #include "field/zones/base_trigger.h"
 
 namespace game {
@@ -31,7 +30,7 @@ void HumanController::UpdateHarvesterRotController() {
 
 void HumanController::GetMessage() {
   PlayerController::GetMessage();
-  SetCarData(HumanCarController::SmallStack(), false);
+  SetCarData(false);
 }
 
 void HumanController::AddAboutObjectScripts() {

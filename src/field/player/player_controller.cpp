@@ -60,8 +60,14 @@ void ShowPay(engine::Text& label, BigNumber amount) {
 
 }  // namespace
 
+void CarData::Describe(engine::Fields<CarData>& fields) {
+  fields("xDis", &CarData::xDis)("yDis", &CarData::yDis)("zDis", &CarData::zDis);
+  fields("xCount", &CarData::xCount)("yCount", &CarData::yCount);
+  fields("flyHeight", &CarData::flyHeight)("seedToCarLocalScale", &CarData::seedToCarLocalScale);
+}
+
 void PlayerController::Describe(engine::Fields<PlayerController>& fields) {
-  fields("priceLabel", &PlayerController::priceLabel);
+  fields("priceLabel", &PlayerController::priceLabel)("carData", &PlayerController::carData);
 }
 
 void PlayerController::OnCreate() {
@@ -172,8 +178,12 @@ void PlayerController::GetMessage() {
 
 void PlayerController::AddAboutObjectScripts() { SetUpChassis(GetNode().At("che")); }
 
-void PlayerController::SetCarData(const CarData& layout, bool isCar) {
-  carData = layout;
+void PlayerController::SetCarData(bool isCar) {
+  // Every load grows into layers, so a layout without room between them is one that the scene never gave.
+  if (carData.yDis == 0) {
+    throw std::runtime_error(
+        fmt::format("'{}' has no carData, the layout of its stack, beside its controller.", GetNode().Path()));
+  }
   carData.childTarget = isCar ? &GetNode().At("che/Seeds/Pos") : &FindTagged(GetNode().At("Player"), "Seeds");
 }
 

@@ -21,8 +21,10 @@ class SeedController;
 class StoreAreaBase;
 class StoreAreaEnterStore;
 
-/// How a player object stacks its pieces: row by row, then layer by layer.
+/// How a player object stacks its pieces: row by row, then layer by layer. The numbers are set in the scene, next to
+/// the object's controller.
 struct CarData {
+  static void Describe(engine::Fields<CarData>& fields);
   int LayerSize() const { return xCount * yCount; }
   /// Of the piece with so many below it, in the space of the anchor's parent.
   engine::Vec3 SlotPosition(int index) const;
@@ -117,8 +119,9 @@ class PlayerController : public engine::Component {
   virtual void GetMessage();
   /// Puts those parts to work.
   virtual void AddAboutObjectScripts();
-  /// A vehicle's stack begins at a fixed path, any other at the node tagged "Seeds".
-  void SetCarData(const CarData& layout, bool isCar);
+  /// Finds where the stack begins: a vehicle's at a fixed path, any other's at the node tagged "Seeds". Throws if the
+  /// scene gave no layout.
+  void SetCarData(bool isCar);
   /// The last node with that tag below `root`; throws if there is none.
   static engine::Node& FindTagged(engine::Node& root, std::string_view tag);
   /// Puts the wheels and the blades below `chassis` to work.
