@@ -1,4 +1,4 @@
-#include "core/components.h"
+#include "core/flow/components.h"
 
 #include "core/config/game_config_manager.h"
 #include "core/flow/canvas_camera_controller.h"
