@@ -12,6 +12,7 @@
 #include "field/world/arrow_controller.h"
 #include "field/world/camera_follow_controller.h"
 #include "field/world/event_controller.h"
+#include "field/world/game_manager.h"
 #include "field/world/interlude_controller.h"
 #include "field/world/lock_build_controller.h"
 #include "field/world/pool_controller.h"
@@ -32,7 +33,7 @@ void RegisterFieldComponents(engine::ComponentTypes& types) {
   types.Add<HumanController, PlayerAnimatorController, SeedController>();
   types.Add<ArrowController, CameraFollowController, EventController, InterludeController, LockBuildController>();
   types.Add<PoolController, ChangeEffectController, EffectController, TextController>();
-  types.Add<VirtualCameraController, WindController>();
+  types.Add<GameManager, VirtualCameraController, WindController>();
   types.Add<BuyStore, PropertyStore, ProcessingPlantStore, HandBookStore, PetrolStationStore, EnterOrLeaveIsland>();
   types.Add<NextLevelStore, RecycleStore, BoosterModelController, InGameRoleController>();
 }

@@ -1,8 +1,8 @@
 #include "machine_area/pads.h"
 
-#include "core/flow/game_manager.h"
 #include "field/player/player_controller.h"
 #include "field/world/event_controller.h"
+#include "field/world/game_manager.h"
 #include "interface/hud/rocker_controller.h"
 #include "machine_area/machine_area_manager.h"
 #include "machine_area/stores/store_area_base.h"

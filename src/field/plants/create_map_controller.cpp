@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/flow/game_manager.h"
 #include "core/framework/extension_tools.h"
 #include "core/framework/game_static_config.h"
 #include "core/save/archive_system.h"
@@ -14,6 +13,7 @@
 #include "field/plants/create_controller.h"
 #include "field/plants/data_controller.h"
 #include "field/plants/marijuana_model.h"
+#include "field/world/game_manager.h"
 #include "field/world/pool_controller.h"
 #include "machine_area/machine_area_manager.h"
 

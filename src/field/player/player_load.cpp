@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "core/flow/game_manager.h"
 #include "engine/animation/tween.h"
 #include "field/plants/data_controller.h"
 #include "field/plants/marijuana_model.h"
@@ -8,6 +7,7 @@
 #include "field/player/player_controller.h"
 #include "field/player/seed_controller.h"
 #include "field/world/event_controller.h"
+#include "field/world/game_manager.h"
 #include "field/world/pool_controller.h"
 #include "machine_area/items/weed_item_pool.h"
 #include "machine_area/pads.h"

@@ -1,11 +1,11 @@
 #include "field/world/event_controller.h"
 
 #include "core/economy/booster_system.h"
-#include "core/flow/game_manager.h"
 #include "core/framework/extension_tools.h"
 #include "field/plants/data_controller.h"
 #include "field/player/human_controller.h"
 #include "field/world/arrow_controller.h"
+#include "field/world/game_manager.h"
 #include "field/world/pool_controller.h"
 #include "field/zones/next_level_store.h"
 

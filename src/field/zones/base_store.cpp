@@ -1,8 +1,8 @@
 #include "field/zones/base_store.h"
 
-#include "core/flow/game_manager.h"
 #include "core/framework/custom_event_manager.h"
 #include "field/player/player_controller.h"
+#include "field/world/game_manager.h"
 #include "interface/hud/rocker_controller.h"
 
 namespace game {

@@ -1,12 +1,12 @@
 #include "field/zones/booster_model_controller.h"
 
 #include "core/economy/booster_system.h"
-#include "core/flow/game_manager.h"
 #include "core/framework/custom_event_manager.h"
 #include "core/framework/game_static_config.h"
 #include "core/framework/timer.h"
 #include "engine/animation/tween.h"
 #include "engine/physics/collider.h"
+#include "field/world/game_manager.h"
 #include "interface/dialogs/dialogs_manager.h"
 #include "interface/dialogs/in_game_arouse.h"
 

@@ -1,12 +1,12 @@
 #include "field/zones/next_level_store.h"
 
-#include "core/flow/game_manager.h"
 #include "core/framework/extension_tools.h"
 #include "core/framework/timer.h"
 #include "core/save/archive_system.h"
 #include "field/player/player_controller.h"
 #include "field/world/arrow_controller.h"
 #include "field/world/event_controller.h"
+#include "field/world/game_manager.h"
 #include "field/world/interlude_controller.h"
 #include "field/world/lock_build_controller.h"
 #include "field/world/pool_controller.h"

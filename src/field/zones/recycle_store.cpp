@@ -3,12 +3,12 @@
 #include <climits>
 
 #include "core/economy/currency_system.h"
-#include "core/flow/game_manager.h"
 #include "core/save/archive_system.h"
 #include "field/plants/data_controller.h"
 #include "field/player/player_controller.h"
 #include "field/player/seed_controller.h"
 #include "field/world/event_controller.h"
+#include "field/world/game_manager.h"
 #include "machine_area/pads.h"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "core/flow/game_manager.h"
+#include "field/world/game_manager.h"
 
 #include "core/framework/custom_event_manager.h"
 #include "core/framework/extension_tools.h"
