@@ -53,6 +53,7 @@ void MachineAreaManager::OnCreate() {
   // The record belongs to the next island as soon as that is chosen, seconds before the island is reset. Nothing of
   // the old stock may be saved or delivered in between.
   CustomEventManager::OnListener(this, CustomEventNames::OnEnterNextLevel, &MachineAreaManager::ClearHolders);
+  CustomEventManager::OnListener(this, CustomEventNames::OnLevelReset, &MachineAreaManager::Clear);
 }
 
 engine::Task<> MachineAreaManager::Init() {

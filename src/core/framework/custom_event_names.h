@@ -77,6 +77,8 @@ struct CustomEventNames {
   static constexpr Event<> OnEnterBoat{"OnEnterBoat"};
   static constexpr Event<> OnEnterNextArea{"OnEnterNextArea"};
   static constexpr Event<StuWeedProgressData> OnWeedProgressUpdate{"OnWeedProgressUpdate"};
+  /// An island is being built, before its field is laid out; the `reload` argument of the island reset.
+  static constexpr Event<bool> OnLevelReset{"OnLevelReset"};
   /// The `reload` argument of the island reset.
   static constexpr Event<bool> OnLevelPrepared{"OnLevelPrepared"};
   static constexpr Event<> OnNextLevelBagClear{"OnNextLevelBagClear"};
