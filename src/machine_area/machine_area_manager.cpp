@@ -54,6 +54,10 @@ void MachineAreaManager::OnCreate() {
   // the old stock may be saved or delivered in between.
   CustomEventManager::OnListener(this, CustomEventNames::OnEnterNextLevel, &MachineAreaManager::ClearHolders);
   CustomEventManager::OnListener(this, CustomEventNames::OnLevelReset, &MachineAreaManager::Clear);
+  CustomEventManager::OnListener(this, CustomEventNames::OnLevelItemColorFound,
+                                 &MachineAreaManager::AddCurrentLevelItemString);
+  CustomEventManager::OnListener(this, CustomEventNames::OnSetSail, &MachineAreaManager::SetAreaUnlockState);
+  CustomEventManager::OnListener(this, CustomEventNames::OnOfferAreaUnlock, &AreaUnlockStore::Offer);
 }
 
 engine::Task<> MachineAreaManager::Init() {

@@ -4,6 +4,7 @@
 #include "field/world/event_controller.h"
 #include "field/world/game_manager.h"
 #include "interface/hud/rocker_controller.h"
+#include "machine_area/items/weed_item_pool.h"
 #include "machine_area/machine_area_manager.h"
 #include "machine_area/stores/store_area_base.h"
 
@@ -50,11 +51,18 @@ void StoreAreaEnterStore::Describe(engine::Fields<StoreAreaEnterStore>& fields) 
 void StoreAreaEnterStore::OnTriggerEnter(engine::Node& other) {
   if (!BaseStore::IsPlayer(other)) return;
   isInTrigger = true;
-  GameManager::Player().PutSeedToStore(myStoreAreaBase, this, {});
+  GameManager::Player().PutSeedToStore(this, {});
 }
 
 void StoreAreaEnterStore::OnTriggerExit(engine::Node& other) {
   if (BaseStore::IsPlayer(other)) isInTrigger = false;
+}
+
+int StoreAreaEnterStore::Room() const { return myStoreAreaBase->Room(); }
+
+void StoreAreaEnterStore::PushSeed(const std::string& colorID, bool isLast) {
+  const WeedItemData item{WeedType::NormalItem, colorID};
+  myStoreAreaBase->PushItem(&WeedItemPool::Instance()->GetWeedItemBaseByData(item), isLast);
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "core/framework/big_number.h"
@@ -76,9 +77,15 @@ struct CustomEventNames {
   static constexpr Event<> OnEnterIsland{"OnEnterIsland"};
   static constexpr Event<> OnEnterBoat{"OnEnterBoat"};
   static constexpr Event<> OnEnterNextArea{"OnEnterNextArea"};
+  /// The barge casts off for the chosen island, its load gone.
+  static constexpr Event<> OnSetSail{"OnSetSail"};
+  /// The area whose unlock the sale point offers on the islands where it buys nothing.
+  static constexpr Event<int> OnOfferAreaUnlock{"OnOfferAreaUnlock"};
   static constexpr Event<StuWeedProgressData> OnWeedProgressUpdate{"OnWeedProgressUpdate"};
   /// An island is being built, before its field is laid out; the `reload` argument of the island reset.
   static constexpr Event<bool> OnLevelReset{"OnLevelReset"};
+  /// The colour of one plant of the island that is being laid out, for each plant in turn.
+  static constexpr Event<std::string> OnLevelItemColorFound{"OnLevelItemColorFound"};
   /// The `reload` argument of the island reset.
   static constexpr Event<bool> OnLevelPrepared{"OnLevelPrepared"};
   static constexpr Event<> OnNextLevelBagClear{"OnNextLevelBagClear"};

@@ -12,7 +12,6 @@
 #include "field/world/pool_controller.h"
 #include "field/zones/recycle_store.h"
 #include "interface/hud/island_progress_controller.h"
-#include "machine_area/machine_area_manager.h"
 
 namespace game {
 namespace {
@@ -57,7 +56,7 @@ void Sail(const Action& next) {
   auto& game = GameManager::Instance();
   GameManager::Player().SetTrackStatus(false);
   GetRidOfLoad();
-  MachineAreaManager::Instance()->SetAreaUnlockState();
+  EventController::DispatchEvent(CustomEventNames::OnSetSail);
   game.PlayLandMoveEffect(true);
   const auto arrive = [next] {
     GameManager::Player().SetTrackStatus(true);

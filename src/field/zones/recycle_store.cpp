@@ -9,7 +9,6 @@
 #include "field/player/seed_controller.h"
 #include "field/world/event_controller.h"
 #include "field/world/game_manager.h"
-#include "machine_area/pads.h"
 
 namespace game {
 
@@ -59,7 +58,7 @@ void RecycleStore::CarToStore(const Action& action) {
   }
 }
 
-void RecycleStore::ShowAreaUnlockPanel() { AreaUnlockStore::Offer(1); }
+void RecycleStore::ShowAreaUnlockPanel() { CustomEventManager::DispatchEvent(CustomEventNames::OnOfferAreaUnlock, 1); }
 
 void RecycleStore::CancelFirstSellSeedEvent() {
   GameManager::Instance().FinishTutorialStep(BeginnerGuidance::kSellSeed);
