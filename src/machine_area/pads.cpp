@@ -1,9 +1,9 @@
 #include "machine_area/pads.h"
 
 #include "field/player/player_controller.h"
+#include "field/player/rocker_base.h"
 #include "field/world/event_controller.h"
 #include "field/world/game_manager.h"
-#include "interface/hud/rocker_controller.h"
 #include "machine_area/items/weed_item_pool.h"
 #include "machine_area/machine_area_manager.h"
 #include "machine_area/stores/store_area_base.h"
@@ -12,7 +12,7 @@ namespace game {
 namespace {
 
 void OpenPanel(Event<> event) {
-  if (const auto joystick = RockerController::instance()) joystick->Hide();
+  if (const auto joystick = RockerBase::instance()) joystick->Hide();
   GameManager::Instance().gameState = GameState::ENTERBUILD;
   GameManager::Player().StopMove();
   EventController::DispatchEvent(event);
