@@ -19,7 +19,6 @@
 #include "field/world/pooled_effects.h"
 #include "field/world/virtual_camera_controller.h"
 #include "field/world/wind_controller.h"
-#include "field/zones/booster_model_controller.h"
 #include "field/zones/building_zones.h"
 #include "field/zones/in_game_role_controller.h"
 #include "field/zones/next_level_store.h"
@@ -35,7 +34,7 @@ void RegisterFieldComponents(engine::ComponentTypes& types) {
   types.Add<PoolController, ChangeEffectController, EffectController, TextController>();
   types.Add<GameManager, VirtualCameraController, WindController>();
   types.Add<BuyStore, PropertyStore, ProcessingPlantStore, HandBookStore, PetrolStationStore, EnterOrLeaveIsland>();
-  types.Add<NextLevelStore, RecycleStore, BoosterModelController, InGameRoleController>();
+  types.Add<NextLevelStore, RecycleStore, InGameRoleController>();
 }
 
 }  // namespace game

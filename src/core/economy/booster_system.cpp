@@ -10,7 +10,7 @@
 #include "engine/assets/sprite.h"
 #include "engine/scene/prefab.h"
 #include "engine/ui/localization.h"
-#include "field/zones/booster_model_controller.h"
+#include "interface/hud/booster_model_controller.h"
 
 namespace game {
 namespace {

@@ -1,4 +1,4 @@
-#include "field/zones/booster_model_controller.h"
+#include "interface/hud/booster_model_controller.h"
 
 #include "core/economy/booster_system.h"
 #include "core/framework/custom_event_manager.h"
