@@ -69,6 +69,8 @@ struct CustomEventNames {
   static constexpr Event<> OnEnterGameShop{"OnEnterGameShop"};
   static constexpr Event<> OnEnterWeedAlbum{"OnEnterWeedAlbum"};
   static constexpr Event<> OnEnterGasStation{"OnEnterGasStation"};
+  /// The player drives away from a building that is still locked.
+  static constexpr Event<> OnLeaveLockedBuilding{"OnLeaveLockedBuilding"};
   /// The album entry to unlock.
   static constexpr Event<int> OnObtainAlbum{"OnObtainAlbum"};
   static constexpr Event<> OnEnterAreaUnlock{"OnEnterAreaUnlock"};
@@ -105,6 +107,8 @@ struct CustomEventNames {
   static constexpr Event<> OnMaxCapacityObtained{"OnMaxCapacityObtained"};
   static constexpr Event<> OnMaxPowerObtained{"OnMaxPowerObtained"};
   static constexpr Event<> OnMachineAreaUpgradeForm{"OnMachineAreaUpgradeForm"};
+  /// The bagger, the first machine, has just been built.
+  static constexpr Event<> OnClipMachineUnlocked{"OnClipMachineUnlocked"};
   static constexpr Event<> SetGamePlayState{"SetGamePlayState"};
   static constexpr Event<> ShowOverGameEffect{"ShowOverGameEffect"};
   static constexpr Event<> FirstSellSeed{"FirstSellSeed"};

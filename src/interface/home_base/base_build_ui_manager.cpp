@@ -91,6 +91,7 @@ void BaseBuildUIManager::AddEvents() {
   listen(Events::OnEnterGameShop, &Self::ShowShopPanel);
   listen(Events::OnEnterWeedAlbum, &Self::ShowAlbumPanel);
   listen(Events::OnEnterGasStation, &Self::ShowGasStationPanel);
+  listen(Events::OnLeaveLockedBuilding, &InGameArouse::LeaveLockTip);
   listen(Events::OnDrugDealerPackObtained, &Self::GetFreeTruck);
   listen(Events::OnSpecialPackObtained, &Self::GetFreeTruck);
   listen(Events::OnMaxCapacityObtained, &Self::InitUpgradePanel);
