@@ -1,5 +1,6 @@
 #include "field/zones/next_level_store.h"
 
+#include "core/economy/value_system.h"
 #include "core/framework/extension_tools.h"
 #include "core/framework/timer.h"
 #include "core/save/archive_system.h"
@@ -11,7 +12,6 @@
 #include "field/world/lock_build_controller.h"
 #include "field/world/pool_controller.h"
 #include "field/zones/recycle_store.h"
-#include "interface/hud/island_progress_controller.h"
 
 namespace game {
 namespace {
@@ -79,7 +79,7 @@ void RevealBuilding(const Action& next) { GameManager::Instance().GetLockBuildCo
 }  // namespace
 
 void NextLevelStore::EnterAction(engine::Node& /*obj*/) {
-  if (!IslandProgressController::EnableNext()) {
+  if (!ValueSystem::enableNext()) {
     GameManager::Player().StopMove();
     GameManager::Instance().gameState = GameState::PLAY;
     return;
