@@ -58,6 +58,7 @@ void MachineAreaManager::OnCreate() {
                                  &MachineAreaManager::AddCurrentLevelItemString);
   CustomEventManager::OnListener(this, CustomEventNames::OnSetSail, &MachineAreaManager::SetAreaUnlockState);
   CustomEventManager::OnListener(this, CustomEventNames::OnOfferAreaUnlock, &AreaUnlockStore::Offer);
+  CustomEventManager::OnListener(this, CustomEventNames::OnCurrencyChange, [this] { CurrencyChangeAction.Emit(); });
 }
 
 engine::Task<> MachineAreaManager::Init() {

@@ -52,8 +52,20 @@ struct UpgradeItem {
 struct CustomEventNames {
   static constexpr Event<StuDiamondAmountChanging> OnDiamondAmountChange{"OnDiamondAmountChange"};
   static constexpr Event<StuDollarAmountChanging> OnDollarAmountChange{"OnDollarAmountChange"};
+  /// Dollars were earned with coins that fly to the counter.
+  static constexpr Event<> OnDollarFly{"OnDollarFly"};
+  /// After every gain or spending of dollars, also one that the balance refused.
+  static constexpr Event<> OnCurrencyChange{"OnCurrencyChange"};
+  /// The whole load is to leave the player at once; the payload says whether it is paid for.
+  static constexpr Event<bool> OnSaleAllWeed{"OnSaleAllWeed"};
   static constexpr Event<> OnIncomeGainStatusChanged{"OnIncomeGainStatusChanged"};
   static constexpr Event<> OnInGameRandomBoosterChanged{"OnInGameRandomBoosterChanged"};
+  /// Told to a booster pick-up's node when it has been spawned and put in place.
+  static constexpr Event<> OnBoosterPickupPlaced{"OnBoosterPickupPlaced"};
+  /// The game starts after time away, which is paid for.
+  static constexpr Event<> OnOfflineRewardDue{"OnOfflineRewardDue"};
+  /// A day's sign-in reward is waiting.
+  static constexpr Event<> OnSignRewardDue{"OnSignRewardDue"};
   static constexpr Event<bool> OnMusicStatusChanged{"OnMusicStatusChanged"};
   static constexpr Event<bool> OnSoundStatusChanged{"OnSoundStatusChanged"};
   static constexpr Event<> OnAdsRemoved{"OnAdsRemoved"};

@@ -46,6 +46,9 @@ void DialogCanvasController::OnCreate() {
   CustomEventManager::OnListener(this, CustomEventNames::OnSavesFailing,
                                  [] { DialogsManager::OpenDialog(DialogsNames::DialogSaveTrouble); });
   CustomEventManager::OnListener(this, CustomEventNames::OnClipMachineUnlocked, OfferUpgrades);
+  CustomEventManager::OnListener(this, CustomEventNames::OnOfflineRewardDue,
+                                 [] { DialogsManager::OpenDialogOfflineReward(); });
+  CustomEventManager::OnListener(this, CustomEventNames::OnSignRewardDue, [] { DialogsManager::OpenDialogSign(); });
 }
 
 engine::Task<> DialogCanvasController::Initialize() {

@@ -16,6 +16,8 @@ void BoosterModelController::OnCreate() {
   BaseStore::OnCreate();
   GetNode().Require<engine::Collider>().SetEnabled(false);
   CustomEventManager::OnListener(this, CustomEventNames::OnEnterNextLevel, [this] { engine::Destroy(GetNode()); });
+  // Whoever spawns a pick-up tells its node once it is in place.
+  CustomEventManager::OnListener(&GetNode(), CustomEventNames::OnBoosterPickupPlaced, [this] { Show(); });
 }
 
 engine::Task<> BoosterModelController::Show() {
