@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "backend/api_request.h"
-#include "backend/error_data.h"
+#include "core/platform_bridge/error_data.h"
 #include "core/platform_bridge/json_tool.h"
 
 namespace game {

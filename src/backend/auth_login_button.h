@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "backend/api_response.h"
-#include "backend/auth_data.h"
+#include "core/platform_bridge/auth_data.h"
 #include "engine/base/signal.h"
 #include "engine/scene/component.h"
 

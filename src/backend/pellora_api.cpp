@@ -8,7 +8,7 @@
 #include "backend/login_record.h"
 #include "backend/preference_key.h"
 #include "backend/secret_mask.h"
-#include "core/game.h"
+#include "core/framework/product.h"
 #include "core/platform_bridge/pellora_system.h"
 #include "core/platform_bridge/shortcut_extensions.h"
 #include "engine/base/digest.h"

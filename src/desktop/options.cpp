@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
+#include "core/framework/product.h"
 #include "desktop/folders.h"
 #include "desktop/window.h"
 #include "engine/base/text.h"

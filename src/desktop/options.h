@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "core/game.h"
+#include "core/flow/game.h"
 #include "engine/base/math.h"
 
 namespace desktop {

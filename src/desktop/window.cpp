@@ -8,7 +8,7 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
-#include "core/game.h"
+#include "core/framework/product.h"
 #include "engine/assets/bitmap.h"
 
 namespace desktop {

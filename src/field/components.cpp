@@ -12,13 +12,13 @@
 #include "field/world/arrow_controller.h"
 #include "field/world/camera_follow_controller.h"
 #include "field/world/event_controller.h"
+#include "field/world/game_manager.h"
 #include "field/world/interlude_controller.h"
 #include "field/world/lock_build_controller.h"
 #include "field/world/pool_controller.h"
 #include "field/world/pooled_effects.h"
 #include "field/world/virtual_camera_controller.h"
 #include "field/world/wind_controller.h"
-#include "field/zones/booster_model_controller.h"
 #include "field/zones/building_zones.h"
 #include "field/zones/in_game_role_controller.h"
 #include "field/zones/next_level_store.h"
@@ -32,9 +32,9 @@ void RegisterFieldComponents(engine::ComponentTypes& types) {
   types.Add<HumanController, PlayerAnimatorController, SeedController>();
   types.Add<ArrowController, CameraFollowController, EventController, InterludeController, LockBuildController>();
   types.Add<PoolController, ChangeEffectController, EffectController, TextController>();
-  types.Add<VirtualCameraController, WindController>();
+  types.Add<GameManager, VirtualCameraController, WindController>();
   types.Add<BuyStore, PropertyStore, ProcessingPlantStore, HandBookStore, PetrolStationStore, EnterOrLeaveIsland>();
-  types.Add<NextLevelStore, RecycleStore, BoosterModelController, InGameRoleController>();
+  types.Add<NextLevelStore, RecycleStore, InGameRoleController>();
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "interface/dialogs/dialog_sign_controller.h"
 #include "interface/dialogs/dialog_smoker_talking_controller.h"
 #include "interface/dialogs/in_game_prompts.h"
+#include "interface/dialogs/production_dialogs.h"
 #include "interface/dialogs/reward_dialogs.h"
 #include "interface/dialogs/single_map_controller.h"
 #include "interface/home_base/album_panel.h"
@@ -26,6 +27,7 @@
 #include "interface/home_base/upgrade_unit.h"
 #include "interface/home_base/weed_license_panel.h"
 #include "interface/hud/booster_buttons.h"
+#include "interface/hud/booster_model_controller.h"
 #include "interface/hud/capacity_progress_controller.h"
 #include "interface/hud/currency_counters.h"
 #include "interface/hud/home_controller.h"
@@ -46,12 +48,14 @@ void RegisterInterfaceComponents(engine::ComponentTypes& types) {
 
   types.Add<HomeController, RockerController, ToastController, CapacityProgressController, IncomeGainBtnController>();
   types.Add<DiamondAreaController, DollarAreaController, FloatAreaController>();
-  types.Add<BoosterBtnsController, SingleBoosterBtnController, IslandProgressController, ProgressStarController>();
+  types.Add<BoosterBtnsController, SingleBoosterBtnController, BoosterModelController>();
+  types.Add<IslandProgressController, ProgressStarController>();
 
   types.Add<DialogCanvasController, DialogSettingController, DialogSignController, SingleSignItemController>();
   types.Add<DialogBoosterController, DialogLockTipController, DialogDrugRVController, DialogSmokerController>();
   types.Add<DialogMultiDiamondController, DialogOfflineRewardController, DialogSmokerTalkingController>();
   types.Add<DialogMapsController, SingleMapController, DialogNextLevelController, DialogsBase>();
+  types.Add<DialogMenuAdSpeedUpController, DialogHamalUpgradeController, HamalUpgradeItem>();
 
   types.Add<BaseBuildUIManager, FactoryPanel, GrayImageCtrl>();
   types.Add<GasStationPanel, OilCtrl, AlbumPanel, AlbumUnit, EarningsProg, WeedLicensePanel, LicenseItem, CenterCtrl>();

@@ -13,7 +13,6 @@
 #include "machine_area/menu_ad_spot.h"
 #include "machine_area/menu_ad_system.h"
 #include "machine_area/pads.h"
-#include "machine_area/production_dialogs.h"
 #include "machine_area/stores/store_area_manager.h"
 #include "machine_area/test_manager.h"
 
@@ -25,8 +24,7 @@ void RegisterMachineAreaComponents(engine::ComponentTypes& types) {
   types.Add<Machine, MachineBase, MachineManager, Conveyor, ConveyorManager>();
   types.Add<HamalBase, HamalManager, TransportVessel, VesselBoard>();
   types.Add<AreaUnlockStore, MachineUpgradeStore, StoreAreaUpgradeStore, StoreAreaEnterStore>();
-  types.Add<MenuAdSystem, MenuAdSpeedUp, DialogMenuAdSpeedUpController>();
-  types.Add<DialogHamalUpgradeController, HamalUpgradeItem>();
+  types.Add<MenuAdSystem, MenuAdSpeedUp>();
 }
 
 }  // namespace game

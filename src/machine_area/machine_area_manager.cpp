@@ -53,6 +53,12 @@ void MachineAreaManager::OnCreate() {
   // The record belongs to the next island as soon as that is chosen, seconds before the island is reset. Nothing of
   // the old stock may be saved or delivered in between.
   CustomEventManager::OnListener(this, CustomEventNames::OnEnterNextLevel, &MachineAreaManager::ClearHolders);
+  CustomEventManager::OnListener(this, CustomEventNames::OnLevelReset, &MachineAreaManager::Clear);
+  CustomEventManager::OnListener(this, CustomEventNames::OnLevelItemColorFound,
+                                 &MachineAreaManager::AddCurrentLevelItemString);
+  CustomEventManager::OnListener(this, CustomEventNames::OnSetSail, &MachineAreaManager::SetAreaUnlockState);
+  CustomEventManager::OnListener(this, CustomEventNames::OnOfferAreaUnlock, &AreaUnlockStore::Offer);
+  CustomEventManager::OnListener(this, CustomEventNames::OnCurrencyChange, [this] { CurrencyChangeAction.Emit(); });
 }
 
 engine::Task<> MachineAreaManager::Init() {

@@ -40,7 +40,7 @@ class MachineAreaManager : public SingletonComponent<MachineAreaManager> {
   // Start-up and islands
 
   engine::Task<> Init();
-  /// Throws away everything that is in production. `reload` says that the island stays the same.
+  /// At every island reset, throws away everything that is in production. `reload` says that the island stays the same.
   void Clear(bool reload);
   /// Notes a colour that grows on this island.
   void AddCurrentLevelItemString(const std::string& entryColorID);

@@ -1,9 +1,10 @@
 #include "machine_area/pads.h"
 
-#include "core/flow/game_manager.h"
 #include "field/player/player_controller.h"
+#include "field/player/rocker_base.h"
 #include "field/world/event_controller.h"
-#include "interface/hud/rocker_controller.h"
+#include "field/world/game_manager.h"
+#include "machine_area/items/weed_item_pool.h"
 #include "machine_area/machine_area_manager.h"
 #include "machine_area/stores/store_area_base.h"
 
@@ -11,7 +12,7 @@ namespace game {
 namespace {
 
 void OpenPanel(Event<> event) {
-  if (const auto joystick = RockerController::instance()) joystick->Hide();
+  if (const auto joystick = RockerBase::instance()) joystick->Hide();
   GameManager::Instance().gameState = GameState::ENTERBUILD;
   GameManager::Player().StopMove();
   EventController::DispatchEvent(event);
@@ -50,11 +51,18 @@ void StoreAreaEnterStore::Describe(engine::Fields<StoreAreaEnterStore>& fields) 
 void StoreAreaEnterStore::OnTriggerEnter(engine::Node& other) {
   if (!BaseStore::IsPlayer(other)) return;
   isInTrigger = true;
-  GameManager::Player().PutSeedToStore(myStoreAreaBase, this, {});
+  GameManager::Player().PutSeedToStore(this, {});
 }
 
 void StoreAreaEnterStore::OnTriggerExit(engine::Node& other) {
   if (BaseStore::IsPlayer(other)) isInTrigger = false;
+}
+
+int StoreAreaEnterStore::Room() const { return myStoreAreaBase->Room(); }
+
+void StoreAreaEnterStore::PushSeed(const std::string& colorID, bool isLast) {
+  const WeedItemData item{WeedType::NormalItem, colorID};
+  myStoreAreaBase->PushItem(&WeedItemPool::Instance()->GetWeedItemBaseByData(item), isLast);
 }
 
 }  // namespace game

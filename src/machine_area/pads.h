@@ -1,5 +1,6 @@
 #pragma once
 
+#include "field/player/seed_intake.h"
 #include "field/zones/base_store.h"
 
 namespace game {
@@ -39,12 +40,16 @@ class StoreAreaUpgradeStore : public MachineAreaPad {
 };
 
 /// The pad on which the player unloads into a store.
-class StoreAreaEnterStore : public engine::Component {
+class StoreAreaEnterStore : public SeedIntake {
  public:
   static void Describe(engine::Fields<StoreAreaEnterStore>& fields);
 
   void OnTriggerEnter(engine::Node& other) override;
   void OnTriggerExit(engine::Node& other) override;
+  bool IsPlayerOn() const override { return isInTrigger; }
+  int Room() const override;
+  void PushSeed(const std::string& colorID, bool isLast) override;
+  engine::Vec3 DropPoint() const override { return storePoint->Position(); }
 
   engine::Ref<StoreAreaBase> myStoreAreaBase;
   bool isInTrigger = false;

@@ -1,5 +1,5 @@
 #include "backend/backend_fixture.h"
-#include "core/game.h"
+#include "core/framework/product.h"
 
 namespace game {
 namespace {

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "core/game.h"
+#include "core/framework/product.h"
 #include "core/platform_bridge/config.h"
 #include "core/platform_bridge/json_tool.h"
 #include "core/platform_bridge/native_bridge.h"

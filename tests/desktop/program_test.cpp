@@ -4,7 +4,7 @@
 
 #include <gmock/gmock.h>
 
-#include "core/game.h"
+#include "core/framework/product.h"
 #include "desktop/folders.h"
 #include "desktop/save_folder_lock.h"
 #include "support/virtual_display.h"

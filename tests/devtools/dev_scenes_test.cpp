@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "backend/user_manager.h"
-#include "core/flow/game_manager.h"
 #include "devtools/demos/grass_patch.h"
 #include "devtools/samples/sample_data.h"
 #include "devtools/trials/editor_scripts.h"
@@ -16,6 +15,7 @@
 #include "engine/ui/design_space.h"
 #include "engine/ui/ui_rect.h"
 #include "field/plants/tree_controller.h"
+#include "field/world/game_manager.h"
 #include "support/interface_flaws.h"
 #include "support/test_app.h"
 

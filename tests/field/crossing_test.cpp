@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 
-#include "core/flow/game_manager.h"
 #include "core/save/archive_system.h"
 #include "core/save/player_data.h"
 #include "engine/render/mesh_renderer.h"
 #include "field/plants/data_controller.h"
 #include "field/player/player_controller.h"
+#include "field/world/game_manager.h"
 #include "interface/dialogs/single_map_controller.h"
 #include "interface/hud/island_progress_controller.h"
 #include "support/test_game.h"

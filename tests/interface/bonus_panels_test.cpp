@@ -4,13 +4,13 @@
 
 #include "core/config/base_build_config.h"
 #include "core/economy/currency_system.h"
-#include "core/flow/game_manager.h"
 #include "core/framework/weed_color_config.h"
 #include "core/save/archive_system.h"
 #include "core/save/player_data.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/localization.h"
+#include "field/world/game_manager.h"
 #include "support/interface_flaws.h"
 #include "support/test_game.h"
 

@@ -8,8 +8,8 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/walls.h"
 #include "engine/scene/scene.h"
-#include "field/zones/booster_model_controller.h"
 #include "field/zones/building_zones.h"
+#include "interface/hud/booster_model_controller.h"
 
 namespace test {
 namespace {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <fstream>
 
-#include "core/game.h"
+#include "core/flow/game.h"
 #include "engine/ui/button.h"
 #include "engine/ui/design_space.h"
 #include "engine/ui/interface.h"

@@ -1,8 +1,8 @@
 #include "support/test_game.h"
 
 #include "core/economy/offline_reward_system.h"
+#include "core/flow/game.h"
 #include "core/flow/loading.h"
-#include "core/game.h"
 #include "core/save/archive_system.h"
 #include "engine/ui/localization.h"
 

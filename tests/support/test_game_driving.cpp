@@ -1,11 +1,11 @@
 #include <algorithm>
 
-#include "core/flow/game_manager.h"
 #include "core/save/archive_system.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/walls.h"
 #include "field/plants/data_controller.h"
 #include "field/player/player_controller.h"
+#include "field/world/game_manager.h"
 #include "interface/dialogs/single_map_controller.h"
 #include "interface/hud/island_progress_controller.h"
 #include "support/route_finder.h"

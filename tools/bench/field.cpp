@@ -4,8 +4,8 @@
 
 #include "bench/bare_draw.h"
 #include "bench/figures.h"
+#include "core/flow/game.h"
 #include "core/flow/loading.h"
-#include "core/game.h"
 #include "core/save/archive_system.h"
 #include "core/save/player_data.h"
 #include "engine/assets/bitmap.h"

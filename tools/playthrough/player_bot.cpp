@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "core/economy/value_system.h"
-#include "core/flow/game_manager.h"
 #include "core/save/archive_system.h"
 #include "core/save/machine_area_data.h"
 #include "core/save/player_data.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
 #include "field/player/player_controller.h"
+#include "field/world/game_manager.h"
 #include "interface/dialogs/single_map_controller.h"
 #include "interface/hud/island_progress_controller.h"
 #include "machine_area/machine_area_manager.h"

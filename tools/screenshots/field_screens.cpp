@@ -3,8 +3,8 @@
 #include "core/save/player_data.h"
 #include "core/save/save_repair.h"
 #include "core/services/addressable_system.h"
-#include "field/zones/booster_model_controller.h"
 #include "interface/dialogs/single_map_controller.h"
+#include "interface/hud/booster_model_controller.h"
 #include "screenshots/screens.h"
 #include "support/test_game.h"
 

@@ -1,4 +1,4 @@
-#include "core/game.h"
+#include "core/flow/game.h"
 #include "screenshots/screens.h"
 
 namespace screenshots {

@@ -10,7 +10,6 @@
 #include "engine/assets/sprite.h"
 #include "engine/scene/prefab.h"
 #include "engine/ui/localization.h"
-#include "field/zones/booster_model_controller.h"
 
 namespace game {
 namespace {
@@ -33,7 +32,7 @@ engine::Task<> SpawnPickup(BoosterType type, engine::Vec3 position) {
   const auto prefab = co_await BoosterSystem::GetBoosterPickup(type);
   engine::Node& pickup = engine::Instantiate(*prefab);
   pickup.SetPosition(position + kPickupHeight * engine::kUp);
-  pickup.Require<BoosterModelController>().Show();
+  CustomEventManager::DispatchEvent(&pickup, CustomEventNames::OnBoosterPickupPlaced);
 }
 
 }  // namespace

@@ -5,15 +5,10 @@
 #include "core/config/base_build_config.h"
 #include "core/economy/booster_system.h"
 #include "core/economy/income_gain_system.h"
-#include "core/flow/game_manager.h"
+#include "core/framework/custom_event_manager.h"
 #include "core/save/archive_system.h"
 #include "core/save/saturating_add.h"
 #include "core/services/audio_system.h"
-#include "field/plants/data_controller.h"
-#include "field/player/player_controller.h"
-#include "field/world/event_controller.h"
-#include "interface/hud/currency_counters.h"
-#include "machine_area/machine_area_manager.h"
 
 namespace game {
 namespace {
@@ -23,10 +18,6 @@ constexpr std::chrono::milliseconds kCoinSoundGap{200};
 struct CoinSound {
   engine::DateTime lastPlayAudioTime;
 };
-
-void TellMachineAreas() {
-  if (const auto areas = MachineAreaManager::Instance()) areas->CurrencyChangeAction.Emit();
-}
 
 }  // namespace
 
@@ -40,8 +31,8 @@ float CurrencySystem::DollarMulti() {
 std::string CurrencySystem::ObtainDollar(BigNumber amount, bool fly, bool doMulti) {
   const BigNumber gain = doMulti ? amount * DollarMulti() : amount;
   ArchiveSystem::SetDollarAmount(ArchiveSystem::DollarAmount() + gain);
-  if (const auto counter = DollarAreaController::instance(); counter && fly && gain > 0) counter->Fly();
-  TellMachineAreas();
+  if (fly && gain > 0) CustomEventManager::DispatchEvent(CustomEventNames::OnDollarFly);
+  CustomEventManager::DispatchEvent(CustomEventNames::OnCurrencyChange);
   return gain.ValueString();
 }
 
@@ -49,7 +40,7 @@ bool CurrencySystem::CanConsumeDollar(double amount) { return ArchiveSystem::Dol
 
 void CurrencySystem::ConsumeDollar(int64_t amount) {
   ArchiveSystem::SetDollarAmount(ArchiveSystem::DollarAmount() - static_cast<double>(amount));
-  TellMachineAreas();
+  CustomEventManager::DispatchEvent(CustomEventNames::OnCurrencyChange);
 }
 
 void CurrencySystem::ObtainDiamond(int amount) {
@@ -57,12 +48,7 @@ void CurrencySystem::ObtainDiamond(int amount) {
 }
 
 void CurrencySystem::SaleAllWeed(bool money) {
-  auto& data = DataController::Instance();
-  GameManager::Player().FinishFlights();
-  if (money) ObtainDollar(data.GetAllTreesPrice(), false, true);
-  data.ReduceCutTreeNum(data.ChangeCollectTreeNoSellData());
-  GameManager::Player().ResycleCarSeed();
-  EventController::OnWeedProgressUpdate();
+  CustomEventManager::DispatchEvent(CustomEventNames::OnSaleAllWeed, money);
 }
 
 void CurrencySystem::PlayDollarAudio() {

@@ -4,10 +4,10 @@
 #include <chrono>
 #include <cmath>
 
+#include "core/framework/custom_event_manager.h"
 #include "core/framework/game_static_config.h"
 #include "core/framework/timer.h"
 #include "core/save/archive_system.h"
-#include "interface/dialogs/dialogs_manager.h"
 
 namespace game {
 namespace {
@@ -41,7 +41,7 @@ void OfflineRewardSystem::Initialize() {
   absence.allowShow = lastQuit != engine::DateTime();
   if (!absence.allowShow) return StartQuitTimeStamp();
   absence.timeSub = engine::DateTime::Now() - lastQuit;
-  DialogsManager::OpenDialogOfflineReward();
+  CustomEventManager::DispatchEvent(CustomEventNames::OnOfflineRewardDue);
 }
 
 void OfflineRewardSystem::StartQuitTimeStamp() {

@@ -1,8 +1,8 @@
 #include "core/economy/sign_system.h"
 
+#include "core/framework/custom_event_manager.h"
 #include "core/framework/helper.h"
 #include "core/save/archive_system.h"
-#include "interface/dialogs/dialogs_manager.h"
 
 namespace game {
 namespace {
@@ -21,7 +21,7 @@ int SignSystem::LoginDays() {
 }
 
 void SignSystem::OpenDialogSign() {
-  if (IsRewardDue()) DialogsManager::OpenDialogSign();
+  if (IsRewardDue()) CustomEventManager::DispatchEvent(CustomEventNames::OnSignRewardDue);
 }
 
 bool SignSystem::IsRewardDue() {

@@ -10,7 +10,6 @@
 #include "core/save/archive_system.h"
 #include "core/save/player_data.h"
 #include "engine/animation/tween.h"
-#include "interface/hud/island_progress_controller.h"
 
 namespace game {
 namespace {
@@ -18,6 +17,10 @@ namespace {
 constexpr int kTopGear = 10;
 constexpr int kUnlimited = std::numeric_limits<int>::max();
 constexpr double kSlowdownSeconds = 0.3;
+
+struct Passage {
+  bool enableNext = false;
+};
 
 struct Slowdown {
   engine::Tween speedRateTweener;
@@ -48,7 +51,9 @@ int ValueSystem::ParseIntUnderTen(int level) { return (level - 1) % kTopGear + 1
 
 BaseBuildConfig& ValueSystem::data() { return BaseBuildConfig::Instance(); }
 
-bool ValueSystem::enableNext() { return IslandProgressController::EnableNext(); }
+bool ValueSystem::enableNext() { return engine::Slot<Passage>().enableNext; }
+
+void ValueSystem::SetEnableNext(bool enabled) { engine::Slot<Passage>().enableNext = enabled; }
 
 float ValueSystem::HumanSpeedScale() { return CalculateCoefficient(data()[PlayerData::SpeedLevel()].FanSpeedScale); }
 

@@ -14,8 +14,9 @@ class ValueSystem {
   /// Maps levels 11 to 20, and so on, back onto 1 to 10.
   static int ParseIntUnderTen(int level);
   static BaseBuildConfig& data();
-  /// Whether the island's targets are met.
+  /// Whether the island's targets are met. The level target panel finds out, and the pier asks.
   static bool enableNext();
+  static void SetEnableNext(bool enabled);
 
   static float HumanSpeedScale();
   static float TruckSpeedScale();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "core/framework/big_number.h"
@@ -51,8 +52,20 @@ struct UpgradeItem {
 struct CustomEventNames {
   static constexpr Event<StuDiamondAmountChanging> OnDiamondAmountChange{"OnDiamondAmountChange"};
   static constexpr Event<StuDollarAmountChanging> OnDollarAmountChange{"OnDollarAmountChange"};
+  /// Dollars were earned with coins that fly to the counter.
+  static constexpr Event<> OnDollarFly{"OnDollarFly"};
+  /// After every gain or spending of dollars, also one that the balance refused.
+  static constexpr Event<> OnCurrencyChange{"OnCurrencyChange"};
+  /// The whole load is to leave the player at once; the payload says whether it is paid for.
+  static constexpr Event<bool> OnSaleAllWeed{"OnSaleAllWeed"};
   static constexpr Event<> OnIncomeGainStatusChanged{"OnIncomeGainStatusChanged"};
   static constexpr Event<> OnInGameRandomBoosterChanged{"OnInGameRandomBoosterChanged"};
+  /// Told to a booster pick-up's node when it has been spawned and put in place.
+  static constexpr Event<> OnBoosterPickupPlaced{"OnBoosterPickupPlaced"};
+  /// The game starts after time away, which is paid for.
+  static constexpr Event<> OnOfflineRewardDue{"OnOfflineRewardDue"};
+  /// A day's sign-in reward is waiting.
+  static constexpr Event<> OnSignRewardDue{"OnSignRewardDue"};
   static constexpr Event<bool> OnMusicStatusChanged{"OnMusicStatusChanged"};
   static constexpr Event<bool> OnSoundStatusChanged{"OnSoundStatusChanged"};
   static constexpr Event<> OnAdsRemoved{"OnAdsRemoved"};
@@ -68,6 +81,8 @@ struct CustomEventNames {
   static constexpr Event<> OnEnterGameShop{"OnEnterGameShop"};
   static constexpr Event<> OnEnterWeedAlbum{"OnEnterWeedAlbum"};
   static constexpr Event<> OnEnterGasStation{"OnEnterGasStation"};
+  /// The player drives away from a building that is still locked.
+  static constexpr Event<> OnLeaveLockedBuilding{"OnLeaveLockedBuilding"};
   /// The album entry to unlock.
   static constexpr Event<int> OnObtainAlbum{"OnObtainAlbum"};
   static constexpr Event<> OnEnterAreaUnlock{"OnEnterAreaUnlock"};
@@ -76,7 +91,15 @@ struct CustomEventNames {
   static constexpr Event<> OnEnterIsland{"OnEnterIsland"};
   static constexpr Event<> OnEnterBoat{"OnEnterBoat"};
   static constexpr Event<> OnEnterNextArea{"OnEnterNextArea"};
+  /// The barge casts off for the chosen island, its load gone.
+  static constexpr Event<> OnSetSail{"OnSetSail"};
+  /// The area whose unlock the sale point offers on the islands where it buys nothing.
+  static constexpr Event<int> OnOfferAreaUnlock{"OnOfferAreaUnlock"};
   static constexpr Event<StuWeedProgressData> OnWeedProgressUpdate{"OnWeedProgressUpdate"};
+  /// An island is being built, before its field is laid out; the `reload` argument of the island reset.
+  static constexpr Event<bool> OnLevelReset{"OnLevelReset"};
+  /// The colour of one plant of the island that is being laid out, for each plant in turn.
+  static constexpr Event<std::string> OnLevelItemColorFound{"OnLevelItemColorFound"};
   /// The `reload` argument of the island reset.
   static constexpr Event<bool> OnLevelPrepared{"OnLevelPrepared"};
   static constexpr Event<> OnNextLevelBagClear{"OnNextLevelBagClear"};
@@ -96,6 +119,8 @@ struct CustomEventNames {
   static constexpr Event<> OnMaxCapacityObtained{"OnMaxCapacityObtained"};
   static constexpr Event<> OnMaxPowerObtained{"OnMaxPowerObtained"};
   static constexpr Event<> OnMachineAreaUpgradeForm{"OnMachineAreaUpgradeForm"};
+  /// The bagger, the first machine, has just been built.
+  static constexpr Event<> OnClipMachineUnlocked{"OnClipMachineUnlocked"};
   static constexpr Event<> SetGamePlayState{"SetGamePlayState"};
   static constexpr Event<> ShowOverGameEffect{"ShowOverGameEffect"};
   static constexpr Event<> FirstSellSeed{"FirstSellSeed"};

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "core/game.h"
+#include "core/framework/product.h"
 #include "core/platform_bridge/json_tool.h"
 #include "core/platform_bridge/native_bridge.h"
 #include "core/platform_bridge/vibrator_amplitude_data.h"

@@ -3,11 +3,11 @@
 #include <optional>
 #include <string>
 
-#include "backend/auth_data.h"
-#include "backend/error_data.h"
-#include "backend/pellora_api_type.h"
 #include "core/framework/singleton.h"
 #include "core/platform_bridge/ad_callbacks.h"
+#include "core/platform_bridge/auth_data.h"
+#include "core/platform_bridge/error_data.h"
+#include "core/platform_bridge/pellora_api_type.h"
 #include "engine/base/date_time.h"
 #include "engine/base/signal.h"
 

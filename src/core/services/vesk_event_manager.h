@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "core/framework/base_build_type.h"
 #include "core/framework/singleton.h"
-#include "interface/home_base/base_build_type.h"
 
 namespace game {
 

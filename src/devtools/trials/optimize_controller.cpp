@@ -1,9 +1,9 @@
 #include "devtools/trials/optimize_controller.h"
 
-#include "core/flow/game_manager.h"
 #include "core/framework/extension_tools.h"
 #include "engine/render/camera.h"
 #include "field/plants/tree_controller.h"
+#include "field/world/game_manager.h"
 
 namespace game {
 

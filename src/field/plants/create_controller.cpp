@@ -1,9 +1,9 @@
 #include "field/plants/create_controller.h"
 
-#include "core/flow/game_manager.h"
 #include "field/plants/marijuana_model.h"
 #include "field/plants/tree_controller.h"
 #include "field/player/seed_controller.h"
+#include "field/world/game_manager.h"
 #include "field/world/pool_controller.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/flow/game_manager.h"
+#include "core/framework/custom_event_manager.h"
 #include "core/framework/extension_tools.h"
 #include "core/framework/game_static_config.h"
 #include "core/save/archive_system.h"
@@ -14,8 +14,8 @@
 #include "field/plants/create_controller.h"
 #include "field/plants/data_controller.h"
 #include "field/plants/marijuana_model.h"
+#include "field/world/game_manager.h"
 #include "field/world/pool_controller.h"
-#include "machine_area/machine_area_manager.h"
 
 namespace game {
 namespace {
@@ -89,7 +89,7 @@ engine::Task<> CreateMapController::CreateMapFromSprite() {
   auto& data = DataController::Instance();
   for (size_t index = 0; index < points.size(); ++index) {
     const auto& [color, position] = points[index];
-    MachineAreaManager::Instance()->AddCurrentLevelItemString(color);
+    CustomEventManager::DispatchEvent(CustomEventNames::OnLevelItemColorFound, color);
     const bool isSaved = !isNew && index < localData.treeStates.size();
     data.AddTreeDataList(std::make_shared<TreeData>(
         TreeData{static_cast<int>(index), position, color, isSaved ? localData.treeStates[index] : TreeState::NoCut}));

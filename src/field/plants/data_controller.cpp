@@ -6,12 +6,12 @@
 #include "core/config/game_config_manager.h"
 #include "core/config/in_game_static_config.h"
 #include "core/economy/value_system.h"
-#include "core/flow/game_manager.h"
 #include "core/save/archive_system.h"
 #include "core/save/in_game_archive_system.h"
 #include "core/save/saturating_add.h"
 #include "engine/base/random.h"
 #include "engine/storage/save_store.h"
+#include "field/world/game_manager.h"
 
 namespace game {
 namespace {

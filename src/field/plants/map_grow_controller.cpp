@@ -1,10 +1,10 @@
 #include "field/plants/map_grow_controller.h"
 
-#include "core/flow/game_manager.h"
 #include "core/framework/helper.h"
 #include "core/save/archive_system.h"
 #include "field/plants/create_controller.h"
 #include "field/plants/data_controller.h"
+#include "field/world/game_manager.h"
 #include "field/world/pool_controller.h"
 
 namespace game {

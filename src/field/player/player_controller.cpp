@@ -5,7 +5,6 @@
 #include "core/config/in_game_static_config.h"
 #include "core/economy/currency_system.h"
 #include "core/economy/value_system.h"
-#include "core/flow/game_manager.h"
 #include "core/framework/custom_event_manager.h"
 #include "core/framework/helper.h"
 #include "core/save/archive_system.h"
@@ -17,10 +16,11 @@
 #include "engine/ui/text.h"
 #include "field/player/cuts_controller.h"
 #include "field/player/player_parts.h"
+#include "field/player/rocker_base.h"
 #include "field/player/seed_controller.h"
+#include "field/world/game_manager.h"
 #include "field/world/pool_controller.h"
 #include "field/zones/base_trigger.h"
-#include "interface/hud/rocker_controller.h"
 
 namespace game {
 namespace {
@@ -213,7 +213,7 @@ void PlayerController::Steer() {
       GameManager::Instance().gameState = GameState::TOUCHUI;
       return;
     }
-    RockerController::instance()->Show(pointer.Position());
+    RockerBase::instance()->Show(pointer.Position());
   }
   if (pointer.IsHeld()) Drag(pointer.Position());
   if (pointer.WasReleased()) EndDrag();
@@ -229,14 +229,14 @@ void PlayerController::Drag(Vec2 inputPosition) {
   const Vec3 moveDir = GetNode().Forward();
   Rotate(GetNode().Position() + Vec3(screenDir.x, 0, screenDir.y));
   PlayAnimator(kWalk, true);
-  Moveing(moveDir, RockerController::instance()->OnTouchMove(inputPosition));
+  Moveing(moveDir, RockerBase::instance()->OnTouchMove(inputPosition));
 }
 
 void PlayerController::EndDrag() {
   ResetDir();
   StopMove();
   GameManager::Instance().SetControlWheelValue(false);
-  RockerController::instance()->Hide();
+  RockerBase::instance()->Hide();
 }
 
 void PlayerController::Rotate(Vec3 target) {

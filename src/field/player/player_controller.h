@@ -18,8 +18,7 @@ namespace game {
 class CutsController;
 class PlayerAnimatorController;
 class SeedController;
-class StoreAreaBase;
-class StoreAreaEnterStore;
+class SeedIntake;
 
 /// How a player object stacks its pieces: row by row, then layer by layer. The numbers are set in the scene, next to
 /// the object's controller.
@@ -102,7 +101,7 @@ class PlayerController : public engine::Component {
   /// Takes up to `most` pieces of the top layer off the carrier and the carried count, for a sale or a store.
   Pieces UnloadLayer(int most);
   /// Unloads layer by layer while the player is on `pad`, and then runs `action`, unless the store has filled up.
-  void PutSeedToStore(engine::Ref<StoreAreaBase> store, engine::Ref<StoreAreaEnterStore> pad, const Action& action);
+  void PutSeedToStore(engine::Ref<SeedIntake> pad, const Action& action);
   /// Lets every piece that is flying onto the stack arrive.
   void FinishFlights();
   /// Returns the stack to the pool.

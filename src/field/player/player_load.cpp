@@ -1,17 +1,15 @@
 #include <algorithm>
 
-#include "core/flow/game_manager.h"
 #include "engine/animation/tween.h"
 #include "field/plants/data_controller.h"
 #include "field/plants/marijuana_model.h"
 #include "field/player/bezier_line_tools.h"
 #include "field/player/player_controller.h"
 #include "field/player/seed_controller.h"
+#include "field/player/seed_intake.h"
 #include "field/world/event_controller.h"
+#include "field/world/game_manager.h"
 #include "field/world/pool_controller.h"
-#include "machine_area/items/weed_item_pool.h"
-#include "machine_area/pads.h"
-#include "machine_area/stores/store_area_base.h"
 
 namespace game {
 namespace {
@@ -89,24 +87,18 @@ PlayerController::Pieces PlayerController::UnloadLayer(int most) {
   return layer;
 }
 
-void PlayerController::PutSeedToStore(engine::Ref<StoreAreaBase> store, engine::Ref<StoreAreaEnterStore> pad,
-                                      const Action& action) {
-  if (StackSize() == 0 || !pad->isInTrigger) {
+void PlayerController::PutSeedToStore(engine::Ref<SeedIntake> pad, const Action& action) {
+  if (StackSize() == 0 || !pad->IsPlayerOn()) {
     RunIfSet(action);
     return;
   }
-  const Pieces layer = UnloadLayer(store->Room());
+  const Pieces layer = UnloadLayer(pad->Room());
   // The items are in the store from take-off, so that no save finds them in the air and no layer outgrows the room.
-  for (const auto piece : layer) {
-    const WeedItemData item{WeedType::NormalItem, piece->GetTreeData()->colorStr};
-    store->PushItem(&WeedItemPool::Instance()->GetWeedItemBaseByData(item), piece == layer.back());
-  }
+  for (const auto piece : layer) pad->PushSeed(piece->GetTreeData()->colorStr, piece == layer.back());
 
-  const Action unloadNextLayer = [self = engine::Ref(this), store, pad, action] {
-    self->PutSeedToStore(store, pad, action);
-  };
+  const Action unloadNextLayer = [self = engine::Ref(this), pad, action] { self->PutSeedToStore(pad, action); };
   for (const auto piece : layer) {
-    piece->StoreSeed(pad->storePoint->Position(), piece == layer.back() ? unloadNextLayer : nullptr);
+    piece->StoreSeed(pad->DropPoint(), piece == layer.back() ? unloadNextLayer : nullptr);
   }
 }
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "core/config/in_game_static_config.h"
-#include "core/flow/game_manager.h"
 #include "core/framework/extension_tools.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/tween.h"
 #include "field/player/player_controller.h"
+#include "field/world/game_manager.h"
 #include "field/world/pool_controller.h"
 
 namespace game {

@@ -1,6 +1,5 @@
 #include "field/player/seed_controller.h"
 
-#include "core/flow/game_manager.h"
 #include "core/framework/game_static_config.h"
 #include "core/framework/timer.h"
 #include "core/save/machine_area_data.h"
@@ -11,6 +10,7 @@
 #include "field/plants/marijuana_model.h"
 #include "field/player/player_controller.h"
 #include "field/world/event_controller.h"
+#include "field/world/game_manager.h"
 #include "field/world/pool_controller.h"
 #include "field/world/pooled_effects.h"
 

@@ -1,9 +1,9 @@
 #include "field/world/arrow_controller.h"
 
-#include "core/flow/game_manager.h"
 #include "core/framework/extension_tools.h"
 #include "field/plants/data_controller.h"
 #include "field/player/player_controller.h"
+#include "field/world/game_manager.h"
 
 namespace game {
 

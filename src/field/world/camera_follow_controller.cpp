@@ -1,6 +1,6 @@
 #include "field/world/camera_follow_controller.h"
 
-#include "core/flow/game_manager.h"
+#include "field/world/game_manager.h"
 
 namespace game {
 

@@ -1,11 +1,13 @@
 #include "field/world/event_controller.h"
 
 #include "core/economy/booster_system.h"
-#include "core/flow/game_manager.h"
+#include "core/economy/currency_system.h"
 #include "core/framework/extension_tools.h"
 #include "field/plants/data_controller.h"
 #include "field/player/human_controller.h"
+#include "field/player/player_controller.h"
 #include "field/world/arrow_controller.h"
+#include "field/world/game_manager.h"
 #include "field/world/pool_controller.h"
 #include "field/zones/next_level_store.h"
 
@@ -39,6 +41,7 @@ void EventController::OnStart() {
   // The bar turns endless at once, so the carrier must too.
   CustomEventManager::OnListener(this, Events::OnMaxCapacityObtained,
                                  [this] { UpdateOnInGameBooster(BoosterType::InfinityCapacity); });
+  CustomEventManager::OnListener(this, Events::OnSaleAllWeed, &EventController::SaleAllWeed);
 }
 
 void EventController::OnDestroy() {
@@ -131,6 +134,15 @@ void EventController::FirstCostMonay() { GameManager::Instance().FinishTutorialS
 
 void EventController::FirstInNextLevel() {
   GameManager::Instance().GetArrowController().Guide(BeginnerGuidance::kNextLevel);
+}
+
+void EventController::SaleAllWeed(bool money) {
+  auto& data = DataController::Instance();
+  GameManager::Player().FinishFlights();
+  if (money) CurrencySystem::ObtainDollar(data.GetAllTreesPrice(), false, true);
+  data.ReduceCutTreeNum(data.ChangeCollectTreeNoSellData());
+  GameManager::Player().ResycleCarSeed();
+  OnWeedProgressUpdate();
 }
 
 }  // namespace game

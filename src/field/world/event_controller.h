@@ -65,6 +65,7 @@ class EventController : public engine::Component {
   void FirstInProperty();
   void FirstCostMonay();
   void FirstInNextLevel();
+  void SaleAllWeed(bool money);
 
   std::map<std::string, Registration, std::less<>> eventDic;
 };

@@ -1,12 +1,12 @@
 #include "field/world/pooled_effects.h"
 
-#include "core/flow/game_manager.h"
 #include "core/framework/extension_tools.h"
 #include "core/framework/timer.h"
 #include "engine/animation/tween.h"
 #include "engine/base/random.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/ui/text.h"
+#include "field/world/game_manager.h"
 #include "field/world/pool_controller.h"
 
 namespace game {

@@ -1,9 +1,9 @@
 #include "field/zones/base_store.h"
 
-#include "core/flow/game_manager.h"
 #include "core/framework/custom_event_manager.h"
 #include "field/player/player_controller.h"
-#include "interface/hud/rocker_controller.h"
+#include "field/player/rocker_base.h"
+#include "field/world/game_manager.h"
 
 namespace game {
 
@@ -15,7 +15,7 @@ void BaseStore::OnCreate() {
 void BaseStore::OnTriggerEnter(engine::Node& other) {
   if (!IsPlayer(other)) return;
   const Entry entry = GetEntry();
-  if (entry != Entry::PassThrough) RockerController::instance()->Hide();
+  if (entry != Entry::PassThrough) RockerBase::instance()->Hide();
   if (currentName == GetNode().name) return;
   if (entry == Entry::Board) {
     currentName = GetNode().name;

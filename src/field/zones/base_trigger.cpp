@@ -3,7 +3,6 @@
 #include "core/config/in_game_static_config.h"
 #include "core/economy/booster_system.h"
 #include "core/economy/value_system.h"
-#include "core/flow/game_manager.h"
 #include "core/save/archive_system.h"
 #include "engine/physics/box_collider.h"
 #include "field/plants/data_controller.h"
@@ -12,6 +11,7 @@
 #include "field/player/in_game_feedback.h"
 #include "field/player/player_controller.h"
 #include "field/player/seed_controller.h"
+#include "field/world/game_manager.h"
 #include "field/world/pool_controller.h"
 #include "field/world/pooled_effects.h"
 

@@ -2,7 +2,6 @@
 
 #include "core/save/archive_system.h"
 #include "field/world/event_controller.h"
-#include "interface/dialogs/in_game_arouse.h"
 
 namespace game {
 
@@ -27,7 +26,7 @@ void LockedBuildingStore::EnterAction(engine::Node& /*obj*/) {
 }
 
 void LockedBuildingStore::ExitAction(engine::Node& /*obj*/) {
-  if (!IsUnlocked()) InGameArouse::LeaveLockTip();
+  if (!IsUnlocked()) EventController::DispatchEvent(CustomEventNames::OnLeaveLockedBuilding);
 }
 
 bool HandBookStore::IsUnlocked() const { return ArchiveSystem::MuseumUnlock(); }

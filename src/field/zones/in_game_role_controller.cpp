@@ -1,11 +1,11 @@
 #include "field/zones/in_game_role_controller.h"
 
-#include "core/flow/game_manager.h"
 #include "engine/base/random.h"
 #include "field/plants/marijuana_model.h"
 #include "field/player/player_controller.h"
 #include "field/player/seed_controller.h"
 #include "field/world/event_controller.h"
+#include "field/world/game_manager.h"
 #include "field/world/pool_controller.h"
 
 namespace game {

@@ -1,18 +1,17 @@
 #include "field/zones/next_level_store.h"
 
-#include "core/flow/game_manager.h"
+#include "core/economy/value_system.h"
 #include "core/framework/extension_tools.h"
 #include "core/framework/timer.h"
 #include "core/save/archive_system.h"
 #include "field/player/player_controller.h"
 #include "field/world/arrow_controller.h"
 #include "field/world/event_controller.h"
+#include "field/world/game_manager.h"
 #include "field/world/interlude_controller.h"
 #include "field/world/lock_build_controller.h"
 #include "field/world/pool_controller.h"
 #include "field/zones/recycle_store.h"
-#include "interface/hud/island_progress_controller.h"
-#include "machine_area/machine_area_manager.h"
 
 namespace game {
 namespace {
@@ -57,7 +56,7 @@ void Sail(const Action& next) {
   auto& game = GameManager::Instance();
   GameManager::Player().SetTrackStatus(false);
   GetRidOfLoad();
-  MachineAreaManager::Instance()->SetAreaUnlockState();
+  EventController::DispatchEvent(CustomEventNames::OnSetSail);
   game.PlayLandMoveEffect(true);
   const auto arrive = [next] {
     GameManager::Player().SetTrackStatus(true);
@@ -80,7 +79,7 @@ void RevealBuilding(const Action& next) { GameManager::Instance().GetLockBuildCo
 }  // namespace
 
 void NextLevelStore::EnterAction(engine::Node& /*obj*/) {
-  if (!IslandProgressController::EnableNext()) {
+  if (!ValueSystem::enableNext()) {
     GameManager::Player().StopMove();
     GameManager::Instance().gameState = GameState::PLAY;
     return;

@@ -3,13 +3,12 @@
 #include <climits>
 
 #include "core/economy/currency_system.h"
-#include "core/flow/game_manager.h"
 #include "core/save/archive_system.h"
 #include "field/plants/data_controller.h"
 #include "field/player/player_controller.h"
 #include "field/player/seed_controller.h"
 #include "field/world/event_controller.h"
-#include "machine_area/pads.h"
+#include "field/world/game_manager.h"
 
 namespace game {
 
@@ -59,7 +58,7 @@ void RecycleStore::CarToStore(const Action& action) {
   }
 }
 
-void RecycleStore::ShowAreaUnlockPanel() { AreaUnlockStore::Offer(1); }
+void RecycleStore::ShowAreaUnlockPanel() { CustomEventManager::DispatchEvent(CustomEventNames::OnOfferAreaUnlock, 1); }
 
 void RecycleStore::CancelFirstSellSeedEvent() {
   GameManager::Instance().FinishTutorialStep(BeginnerGuidance::kSellSeed);

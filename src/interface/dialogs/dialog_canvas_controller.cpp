@@ -9,6 +9,7 @@
 #include "engine/ui/canvas.h"
 #include "interface/dialogs/dialogs_manager.h"
 #include "interface/dialogs/in_game_prompts.h"
+#include "machine_area/menu_ad_system.h"
 
 namespace game {
 namespace {
@@ -26,6 +27,14 @@ struct Registry {
 
 auto& Dialogs() { return engine::Slot<Registry>().DicOpenedDialogs; }
 
+/// The first machine comes with two offers, one after the other.
+void OfferUpgrades() {
+  DialogsManager::OpenMenuAdSpeedUp({}, [] {
+    MenuAdSystem::Instance()->FirstShow();
+    DialogsManager::OpenDialogHamalUpgrade();
+  });
+}
+
 }  // namespace
 
 void DialogCanvasController::OnCreate() {
@@ -36,6 +45,10 @@ void DialogCanvasController::OnCreate() {
   AdsSystem::WatchWindows(this, IsAnyShowing);
   CustomEventManager::OnListener(this, CustomEventNames::OnSavesFailing,
                                  [] { DialogsManager::OpenDialog(DialogsNames::DialogSaveTrouble); });
+  CustomEventManager::OnListener(this, CustomEventNames::OnClipMachineUnlocked, OfferUpgrades);
+  CustomEventManager::OnListener(this, CustomEventNames::OnOfflineRewardDue,
+                                 [] { DialogsManager::OpenDialogOfflineReward(); });
+  CustomEventManager::OnListener(this, CustomEventNames::OnSignRewardDue, [] { DialogsManager::OpenDialogSign(); });
 }
 
 engine::Task<> DialogCanvasController::Initialize() {

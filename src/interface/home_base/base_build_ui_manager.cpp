@@ -12,9 +12,9 @@
 #include "core/services/addressable_system.h"
 #include "core/services/ads_system.h"
 #include "core/services/vesk_event_manager.h"
-#include "devtools/show_fps.h"
 #include "engine/base/host.h"
 #include "engine/render/camera.h"
+#include "engine/scene/component.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -42,6 +42,8 @@ using Self = BaseBuildUIManager;
 constexpr double kSlideSeconds = 0.6;
 /// How far below the screen the sheet waits, so that its ribbon is out of sight too.
 constexpr float kHiddenGap = 200;
+/// The frame-rate display is one of the developers' tools, which stand above the interface; so it goes by its name.
+constexpr std::string_view kFrameRateDisplay = "show_fps";
 
 void SetAnchoredY(engine::UiRect& rect, float y) { rect.SetAnchoredPosition({rect.AnchoredPosition().x, y}); }
 
@@ -91,6 +93,7 @@ void BaseBuildUIManager::AddEvents() {
   listen(Events::OnEnterGameShop, &Self::ShowShopPanel);
   listen(Events::OnEnterWeedAlbum, &Self::ShowAlbumPanel);
   listen(Events::OnEnterGasStation, &Self::ShowGasStationPanel);
+  listen(Events::OnLeaveLockedBuilding, &InGameArouse::LeaveLockTip);
   listen(Events::OnDrugDealerPackObtained, &Self::GetFreeTruck);
   listen(Events::OnSpecialPackObtained, &Self::GetFreeTruck);
   listen(Events::OnMaxCapacityObtained, &Self::InitUpgradePanel);
@@ -109,7 +112,8 @@ engine::Task<> BaseBuildUIManager::Init() {
   InitConfigs();
   InitSprites();
   GetNode().Require<engine::Canvas>().camera = Helper::GetCameraUI();
-  if (isShowFPS && engine::CurrentHost().debugBuild) GetNode().Add<show_fps>();
+  const engine::ComponentType* frameRate = engine::Slot<engine::ComponentTypes>().Find(kFrameRateDisplay);
+  if (isShowFPS && engine::CurrentHost().debugBuild && frameRate != nullptr) GetNode().Add(*frameRate);
   co_return;
 }
 

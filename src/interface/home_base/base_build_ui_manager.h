@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "core/framework/action.h"
+#include "core/framework/base_build_type.h"
 #include "core/framework/singleton.h"
 #include "engine/animation/tween.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/sprite.h"
-#include "interface/home_base/base_build_type.h"
 
 namespace engine {
 class UiRect;

@@ -4,7 +4,6 @@
 #include <array>
 
 #include "core/config/base_build_config.h"
-#include "core/flow/game_manager.h"
 #include "core/framework/custom_event_manager.h"
 #include "core/framework/extension_tools.h"
 #include "core/platform_bridge/pellora_app_interaction.h"
@@ -13,6 +12,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
+#include "field/world/game_manager.h"
 #include "interface/home_base/license_item.h"
 #include "interface/widgets/custom_button.h"
 

@@ -114,6 +114,7 @@ void DollarAreaController::OnCreate() {
   UpdateAmount();
   CustomEventManager::OnListener(this, CustomEventNames::OnDollarAmountChange,
                                  &DollarAreaController::OnDollarAmountChange);
+  CustomEventManager::OnListener(this, CustomEventNames::OnDollarFly, &DollarAreaController::Fly);
 }
 
 void DollarAreaController::UpdateAmount(const StuDollarAmountChanging& data) {

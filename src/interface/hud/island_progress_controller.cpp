@@ -1,6 +1,7 @@
 #include "interface/hud/island_progress_controller.h"
 
 #include "core/config/in_game_static_config.h"
+#include "core/economy/value_system.h"
 #include "core/framework/custom_event_manager.h"
 #include "core/save/archive_system.h"
 #include "interface/dialogs/dialogs_manager.h"
@@ -12,10 +13,6 @@ namespace game {
 namespace {
 
 enum Star { kFlag, kDollars, kDiamonds };
-
-struct Passage {
-  bool enableNext = false;
-};
 
 int64_t TwoStarReward() {
   const auto& rewards = InGameStaticConfig::instance().twoStarsReward;
@@ -36,9 +33,9 @@ void IslandProgressController::OnCreate() {
   CustomEventManager::OnListener(this, CustomEventNames::OnGetWeedItem, &Self::OnGetWeedItem);
 }
 
-bool IslandProgressController::EnableNext() { return engine::Slot<Passage>().enableNext; }
+bool IslandProgressController::EnableNext() { return ValueSystem::enableNext(); }
 
-void IslandProgressController::SetEnableNext(bool enabled) { engine::Slot<Passage>().enableNext = enabled; }
+void IslandProgressController::SetEnableNext(bool enabled) { ValueSystem::SetEnableNext(enabled); }
 
 void IslandProgressController::PayStar(int index, const engine::Node& icon) {
   if (index == kFlag) {

@@ -1,19 +1,18 @@
 #pragma once
 
-#include "core/framework/singleton.h"
+#include "field/player/rocker_base.h"
 
 namespace game {
 
 /// The joystick that appears under the finger. Its node is the base; positions are screen pixels.
-class RockerController : public engine::Component, public HasInstance<RockerController> {
+class RockerController : public RockerBase {
  public:
   static void Describe(engine::Fields<RockerController>& fields) { fields("rocker", &RockerController::rocker); }
   void OnCreate() override;
 
-  void Show(engine::Vec2 screenPosition);
-  /// Moves the knob, and answers with the share of full speed that it asks for.
-  float OnTouchMove(engine::Vec2 screenPosition);
-  void Hide();
+  void Show(engine::Vec2 screenPosition) override;
+  float OnTouchMove(engine::Vec2 screenPosition) override;
+  void Hide() override;
   engine::Vec3 ConvertScreenToCanvas(engine::Vec2 screenPosition) const;
 
  private:

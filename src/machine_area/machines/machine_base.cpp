@@ -4,32 +4,23 @@
 
 #include "core/config/game_config_manager.h"
 #include "core/economy/currency_system.h"
+#include "core/framework/custom_event_manager.h"
 #include "core/save/archive_system.h"
 #include "core/save/machine_area_data.h"
 #include "core/save/player_data.h"
 #include "engine/animation/tween.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/text.h"
-#include "interface/dialogs/dialogs_manager.h"
 #include "machine_area/items/weed_item_pool.h"
 #include "machine_area/machine_area_manager.h"
 #include "machine_area/machines/conveyor.h"
 #include "machine_area/machines/machine.h"
-#include "machine_area/menu_ad_system.h"
 #include "machine_area/stores/store_area_base.h"
 
 namespace game {
 namespace {
 
 namespace tween = engine::tween;
-
-/// The first machine comes with two offers, one after the other.
-void OfferUpgrades() {
-  DialogsManager::OpenMenuAdSpeedUp({}, [] {
-    MenuAdSystem::Instance()->FirstShow();
-    DialogsManager::OpenDialogHamalUpgrade();
-  });
-}
 
 }  // namespace
 
@@ -51,7 +42,8 @@ engine::Task<> MachineBase::Init(bool unlock) {
   if (!ShowLockState()) co_return;
   myCollider->GetNode().SetActive(true);
   co_await InitMachineModel();
-  if (unlock && myMachineType == MachineType::Clip) OfferUpgrades();
+  if (unlock && myMachineType == MachineType::Clip)
+    CustomEventManager::DispatchEvent(CustomEventNames::OnClipMachineUnlocked);
   RestoreData();
   myHandleWeedItemBase || CanWork() ? Work() : WaitForWork();
   init = true;

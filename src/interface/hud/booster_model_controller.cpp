@@ -1,12 +1,12 @@
-#include "field/zones/booster_model_controller.h"
+#include "interface/hud/booster_model_controller.h"
 
 #include "core/economy/booster_system.h"
-#include "core/flow/game_manager.h"
 #include "core/framework/custom_event_manager.h"
 #include "core/framework/game_static_config.h"
 #include "core/framework/timer.h"
 #include "engine/animation/tween.h"
 #include "engine/physics/collider.h"
+#include "field/world/game_manager.h"
 #include "interface/dialogs/dialogs_manager.h"
 #include "interface/dialogs/in_game_arouse.h"
 
@@ -16,6 +16,8 @@ void BoosterModelController::OnCreate() {
   BaseStore::OnCreate();
   GetNode().Require<engine::Collider>().SetEnabled(false);
   CustomEventManager::OnListener(this, CustomEventNames::OnEnterNextLevel, [this] { engine::Destroy(GetNode()); });
+  // Whoever spawns a pick-up tells its node once it is in place.
+  CustomEventManager::OnListener(&GetNode(), CustomEventNames::OnBoosterPickupPlaced, [this] { Show(); });
 }
 
 engine::Task<> BoosterModelController::Show() {

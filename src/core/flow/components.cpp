@@ -1,8 +1,7 @@
-#include "core/components.h"
+#include "core/flow/components.h"
 
 #include "core/config/game_config_manager.h"
 #include "core/flow/canvas_camera_controller.h"
-#include "core/flow/game_manager.h"
 #include "core/flow/loading.h"
 #include "core/flow/text_material_controller.h"
 #include "core/framework/timer.h"
@@ -17,7 +16,7 @@ void RegisterCoreComponents(engine::ComponentTypes& types) {
   types.Add<GameConfigManager>();
   types.Add<PelloraSystem>();
   types.Add<LoopAudioController>();
-  types.Add<Loading, GameManager, CanvasCameraController, TextMaterialController>();
+  types.Add<Loading, CanvasCameraController, TextMaterialController>();
 }
 
 }  // namespace game

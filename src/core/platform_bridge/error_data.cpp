@@ -1,4 +1,4 @@
-#include "backend/error_data.h"
+#include "core/platform_bridge/error_data.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "machine_area/production_dialogs.h"
+#include "interface/dialogs/production_dialogs.h"
 
 #include "core/framework/extension_tools.h"
 #include "core/save/archive_system.h"

@@ -1,7 +1,7 @@
-#include "core/game.h"
+#include "core/flow/game.h"
 
 #include "backend/components.h"
-#include "core/components.h"
+#include "core/flow/components.h"
 #include "devtools/components.h"
 #include "engine/scene/component.h"
 #include "field/components.h"
@@ -9,8 +9,6 @@
 #include "machine_area/components.h"
 
 namespace game {
-
-std::string_view Version() { return LEAFHARROW_VERSION; }
 
 void RegisterComponents() {
   auto& types = engine::Slot<engine::ComponentTypes>();

@@ -5,13 +5,10 @@
 
 namespace game {
 
-inline constexpr std::string_view kProductName = "Leafharrow";
 /// The scene that is the game; the others are for developers.
 inline constexpr std::string_view kMainScene = "Main";
 /// The asset folders of which start-up loads most files.
 inline constexpr std::array kStartUpFolders{"prefabs/", "models/", "materials/"};
-
-std::string_view Version();
 
 /// Lets scenes and prefabs of the running `App` name the game's components.
 void RegisterComponents();

@@ -1,4 +1,4 @@
-#include "core/flow/game_manager.h"
+#include "field/world/game_manager.h"
 
 #include "core/framework/custom_event_manager.h"
 #include "core/framework/extension_tools.h"
@@ -18,7 +18,6 @@
 #include "field/world/interlude_controller.h"
 #include "field/world/lock_build_controller.h"
 #include "field/world/pool_controller.h"
-#include "machine_area/machine_area_manager.h"
 
 namespace game {
 namespace {
@@ -72,7 +71,7 @@ engine::Task<> GameManager::ResetGame(Action action, bool reload) {
   data.DisposeData();
   resetCreateMap ? GetInterludeController().SetPos() : GetInterludeController().ChangeMapPos();
   GetEventController().AddEvents();
-  MachineAreaManager::Instance()->Clear(reload);
+  CustomEventManager::DispatchEvent(CustomEventNames::OnLevelReset, reload);
 
   const engine::Task<> layout = GetNode().Require<CreateMapController>().CreateMap();
   if (reload) co_await layout;
