@@ -1,5 +1,6 @@
 #include "field/components.h"
 
+#include "core/save/archive_system.h"
 #include "field/plants/create_controller.h"
 #include "field/plants/create_map_controller.h"
 #include "field/plants/data_controller.h"
@@ -27,6 +28,7 @@
 namespace game {
 
 void RegisterFieldComponents(engine::ComponentTypes& types) {
+  ArchiveSystem::SetFieldCover([] { DataController::Instance().CoverGameData(); });
   types.Add<CreateController, CreateMapController, DataController, MapGrowController, TreeController>();
   types.Add<CarOneController, CarTwoController, CarThreeController, CarFourController, HumanCarController>();
   types.Add<HumanController, PlayerAnimatorController, SeedController>();

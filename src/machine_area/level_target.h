@@ -4,9 +4,9 @@
 #include <string>
 
 #include "core/config/config_assets.h"
+#include "core/save/weed_item_data.h"
 #include "engine/assets/sprite.h"
 #include "engine/scene/node.h"
-#include "machine_area/weed_item_data.h"
 
 namespace engine {
 class Image;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "machine_area/weed_item_data.h"
+#include "core/save/weed_item_data.h"
 
 namespace test {
 

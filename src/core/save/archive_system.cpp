@@ -16,7 +16,6 @@
 #include "core/services/ad_logs.h"
 #include "core/services/ads_system.h"
 #include "engine/storage/save_store.h"
-#include "field/plants/data_controller.h"
 
 namespace game {
 namespace {
@@ -34,6 +33,7 @@ struct ArchiveState {
   engine::SaveFile* storage = nullptr;
   /// The player has been told that the saves keep failing, and not since told that they work.
   bool toldOfFailures = false;
+  std::function<void()> coverField;
 };
 
 bool IsOpen() { return Slot<ArchiveState>().storage != nullptr; }
@@ -53,7 +53,7 @@ void ReportLostFiles() {
   std::ranges::for_each(kLoopFiles, report);
   // The tutorial's file is written before the first island is laid out.
   if (store.Open(InGameArchiveSystem::GameDataFile).HasKey(InGameArchiveSystem::GameDataKey)) {
-    report(DataController::kGuidanceFile);
+    report(InGameArchiveSystem::GuidanceFile);
   }
 }
 
@@ -104,10 +104,12 @@ void ArchiveSystem::SyncStorage() {
   }
   TellIfSavesKeepFailing();
   Slot<SaveStore>().Commit([] {
-    DataController::Instance().CoverGameData();
+    if (const auto& cover = Slot<ArchiveState>().coverField) cover();
     RealSync();
   });
 }
+
+void ArchiveSystem::SetFieldCover(std::function<void()> cover) { Slot<ArchiveState>().coverField = std::move(cover); }
 
 void ArchiveSystem::RealSync() {
   Slot<SaveStore>().Commit([] {

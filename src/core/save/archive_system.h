@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string_view>
 #include <vector>
@@ -58,6 +59,9 @@ class ArchiveSystem {
   static void Initialize();
   /// Writes all save files, in one all-or-nothing commit.
   static void SyncStorage();
+  /// What puts the island's field and the tutorial into their files at each sync. The field sets it, so that the
+  /// saves need nothing of the field.
+  static void SetFieldCover(std::function<void()> cover);
   /// Writes this file and those of the profile, without the island's field.
   static void RealSync();
   static void SyncSelf();

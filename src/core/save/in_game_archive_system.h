@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "field/plants/tree_data.h"
+#include "core/save/tree_data.h"
 
 namespace game {
 
@@ -28,6 +28,8 @@ class InGameArchiveSystem {
  public:
   static constexpr std::string_view GameDataFile = "GAME_DATA_FILE";
   static constexpr std::string_view GameDataKey = "GameDataJson";
+  /// The tutorial's progress, in a file and under a key of this name.
+  static constexpr std::string_view GuidanceFile = "BeginnerGuidance";
 
   static void Initialize();
   /// Writes and syncs. A field that is missing or still being built leaves the saved one as it is.

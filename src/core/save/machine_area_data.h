@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/save/storage_ad_data.h"
+#include "core/save/weed_item_data.h"
 #include "engine/base/fields.h"
-#include "machine_area/storage_ad_data.h"
-#include "machine_area/weed_item_data.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "field/plants/tree_data.h"
+#include "core/save/tree_data.h"
 
 namespace game {
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "core/save/tree_data.h"
 #include "engine/assets/bitmap.h"
 #include "engine/base/task.h"
-#include "field/plants/tree_data.h"
 
 namespace engine {
 class SpriteRenderer;

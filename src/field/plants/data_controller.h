@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "field/plants/tree_data.h"
+#include "core/save/in_game_archive_system.h"
+#include "core/save/tree_data.h"
 
 namespace game {
 
@@ -31,7 +32,7 @@ struct BeginnerGuidance {
 /// Owns the harvest of the current island: the field, how much is carried and may be, and the tutorial's progress.
 class DataController : public SingletonScene<DataController> {
  public:
-  static constexpr const char* kGuidanceFile = "BeginnerGuidance";
+  static constexpr const char* kGuidanceFile = InGameArchiveSystem::GuidanceFile.data();
 
   void OnCreate() override;
 

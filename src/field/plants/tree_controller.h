@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/save/tree_data.h"
 #include "engine/assets/assets.h"
-#include "field/plants/tree_data.h"
 
 namespace engine {
 struct Material;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/framework/action.h"
-#include "field/plants/tree_data.h"
+#include "core/save/tree_data.h"
 
 namespace engine {
 class CharacterController;

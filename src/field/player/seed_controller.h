@@ -6,9 +6,9 @@
 #include <string>
 
 #include "core/framework/action.h"
+#include "core/save/tree_data.h"
 #include "engine/animation/tween.h"
 #include "engine/assets/assets.h"
-#include "field/plants/tree_data.h"
 
 namespace engine {
 struct Material;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "field/plants/tree_data.h"
+#include "core/save/tree_data.h"
 #include "field/zones/base_store.h"
 
 namespace game {

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/save/weed_item_data.h"
 #include "engine/scene/node.h"
-#include "machine_area/weed_item_data.h"
 
 namespace engine {
 class MeshRenderer;

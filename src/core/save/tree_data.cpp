@@ -1,4 +1,4 @@
-#include "field/plants/tree_data.h"
+#include "core/save/tree_data.h"
 
 #include "core/config/game_config_manager.h"
 #include "core/framework/helper.h"

@@ -1,4 +1,4 @@
-#include "machine_area/storage_ad_data.h"
+#include "core/save/storage_ad_data.h"
 
 #include "core/framework/helper.h"
 
