@@ -87,9 +87,14 @@ engine::Task<> CreateMapController::CreateMapFromSprite() {
   const std::vector<StuSinglePointInfo> points = co_await GetSpriteInfo(spriteRenderer->sprite->Pixels());
 
   auto& data = DataController::Instance();
+  // Production needs each colour of the island once, not a message for each of its thousands of plants.
+  std::vector<std::string_view> colorsTold;
   for (size_t index = 0; index < points.size(); ++index) {
     const auto& [color, position] = points[index];
-    CustomEventManager::DispatchEvent(CustomEventNames::OnLevelItemColorFound, color);
+    if (std::ranges::count(colorsTold, color) == 0) {
+      colorsTold.emplace_back(color);
+      CustomEventManager::DispatchEvent(CustomEventNames::OnLevelItemColorFound, color);
+    }
     const bool isSaved = !isNew && index < localData.treeStates.size();
     data.AddTreeDataList(std::make_shared<TreeData>(
         TreeData{static_cast<int>(index), position, color, isSaved ? localData.treeStates[index] : TreeState::NoCut}));
