@@ -24,8 +24,8 @@ using test::TestGame;
 const std::string kHome = "UICanvas/UIHome/";
 const std::string kBooster = "DialogCanvas/DialogBooster";
 
-engine::Ref<engine::Node> DropPickup(TestGame& game, engine::Vec3 offset) {
-  engine::Node& pickup = engine::Instantiate(*game.Await(BoosterSystem::GetBoosterPickup(BoosterType::DoubleGain)));
+engine::Ref<engine::Node> DropPickup(TestGame& game, engine::Vec3 offset, BoosterType type = BoosterType::DoubleGain) {
+  engine::Node& pickup = engine::Instantiate(*game.Await(BoosterSystem::GetBoosterPickup(type)));
   pickup.SetPosition(game.Player().Position() + offset);
   pickup.Require<BoosterModelController>().Show();
   game.Wait(1s);
@@ -205,16 +205,25 @@ TEST(Pickups, ThePromptWaitsUnderTheSettingsAndCanBeTakenOnceTheyClose) {
   EXPECT_TRUE(BoosterSystem::IsActive(BoosterType::DoubleGain));
 }
 
-TEST(Pickups, TheTimeThatOneAddsToARunningBoosterShowsAtThePress) {
-  TestGame game;
-  game.CutPlants(1);
-  BoosterSystem::Add(BoosterType::DoubleGain);
-  game.Wait(29500ms);  // Half-way between two ticks of the countdown.
-  DropPickup(game, {});
-  const std::string counter = kHome + "Boosters/DoubleGain/Button/Counter";
-  ASSERT_EQ(game.TextAt(counter), "00:01:29");
-  game.Tap(kBooster + "/Panel/Free");
-  EXPECT_EQ(game.TextAt(counter), "00:03:29");
+TEST(Pickups, TheTimeThatOneAddsToARunningBoosterShowsAtThePressAndStays) {
+  for (const BoosterType type : BoosterSystem::ListBoosterTypes()) {
+    const std::string name(engine::NameOf(type));
+    TestGame game;
+    game.CutPlants(1);
+    BoosterSystem::Add(type);
+    game.Wait(29500ms);  // Half-way between two ticks of the countdown.
+    DropPickup(game, {}, type);
+    const std::string counter = kHome + "Boosters/" + name + "/Button/Counter";
+    ASSERT_EQ(game.TextAt(counter), "00:01:29") << name;
+    game.Tap(kBooster + "/Panel/Free");
+    EXPECT_EQ(game.TextAt(counter), "00:03:29") << name;
+    game.Wait(2s);
+    EXPECT_EQ(game.TextAt(counter), "00:03:27") << name;
+    // As long again as a pick-up lasts: nothing more is added when its life would have run out.
+    game.Wait(20s);
+    EXPECT_EQ(game.TextAt(counter), "00:03:07") << name;
+    EXPECT_EQ(std::ranges::count(ArchiveSystem::BoosterFreeObtained(), type), 1) << name;
+  }
 }
 
 TEST(Pickups, ADragThatStartsOnThePromptSteersAwayFromIt) {
