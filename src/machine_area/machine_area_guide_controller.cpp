@@ -1,10 +1,14 @@
 #include "machine_area/machine_area_guide_controller.h"
 
+#include <algorithm>
+
 #include "core/framework/extension_tools.h"
 #include "core/framework/helper.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/design_space.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_rect.h"
 #include "field/plants/data_controller.h"
 
 namespace game {
@@ -12,19 +16,74 @@ namespace game {
 void MachineAreaGuideController::Describe(engine::Fields<MachineAreaGuideController>& fields) {
   using Self = MachineAreaGuideController;
   fields.Inherit<SingletonComponent>()("dialogArea", &Self::dialogArea)("dialogText", &Self::dialogText);
-  fields("canvas", &Self::canvas);
+  fields("canvas", &Self::canvas)("tail", &Self::tail)("fade", &Self::fade);
 }
 
-void MachineAreaGuideController::ShowGuide(const std::string& entryKey, bool haveText) {
+void MachineAreaGuideController::OnCreate() {
+  SingletonComponent::OnCreate();
+  SetStepping(false);
+}
+
+void MachineAreaGuideController::ShowGuide(const std::string& entryKey, bool haveText,
+                                           engine::Ref<engine::Node> pointAt) {
   canvas->camera = Helper::GetCameraUI();
   SetGuide(entryKey);
   if (!haveText) return;
   dialogText->SetText(ExtensionTools::Translation("Guide_" + entryKey));
   dialogArea->SetActive(true);
+  // Where the bubble was put, read once it has been laid out, and put back for a step that points at nothing.
+  auto& bubble = dialogArea->Require<engine::UiRect>();
+  if (!authored) authored = {.bubble = bubble.AnchoredPosition(), .tail = tail->AnchoredPosition()};
+  bubble.SetAnchoredPosition(authored->bubble);
+  tail->SetAnchoredPosition(authored->tail);
+  target = pointAt;
+  fade->alpha = 1;
+  SetStepping(static_cast<bool>(target));
+  if (target) PointAtTarget();
+}
+
+void MachineAreaGuideController::HideGuide() {
+  dialogArea->SetActive(false);
+  target = nullptr;
+  SetStepping(false);
 }
 
 void MachineAreaGuideController::SetGuide(const std::string& entryKey) {
   DataController::Instance().SetMachineAreaGuidanceDic(entryKey);
+}
+
+void MachineAreaGuideController::OnLateStep() {
+  if (target) PointAtTarget();
+}
+
+void MachineAreaGuideController::PointAtTarget() {
+  // Over the arrow that bobs above the target, rather than on the floor under it.
+  constexpr float kAboveTarget = 0.75f;
+  // Kept from the screen's sides, and from the bubble's rounded corners.
+  constexpr float kScreenMargin = 24;
+  constexpr float kTailInset = 60;
+  constexpr float kTopCounters = 330;
+  const engine::Camera* camera = engine::Camera::Main();
+  if (camera == nullptr) return;
+  const engine::Vec3 seen = camera->WorldToScreen(target->Position() + kAboveTarget * engine::kUp);
+  const engine::Vec2 point = engine::ScreenToDesign(engine::Vec2(seen));
+  const engine::Rect screen = engine::DesignScreen();
+
+  // The tail hangs from near the bubble's left end, so that the bubble stands clear of the buttons down the left side
+  // of the screen; near the right side the bubble stops and the tail moves along it.
+  const engine::Rect bubble = engine::WorldRectOf(*dialogArea);
+  const engine::Rect tailRect = engine::WorldRectOf(tail->GetNode());
+  const float half = bubble.Size().x / 2;
+  const float tipBelow = bubble.min.y - tailRect.min.y;
+  const float middle = std::clamp(point.x + half - kTailInset, screen.min.x + half + kScreenMargin,
+                                  screen.max.x - half - kScreenMargin);
+  const float tailX = std::clamp(point.x - middle, -half + kTailInset, half - kTailInset);
+  tail->SetAnchoredPosition({tailX, authored->tail.y});
+  // The bubble's pivot is its top.
+  const float top = point.y + tipBelow + bubble.Size().y;
+  dialogArea->SetPosition({middle, top, dialogArea->Position().z});
+  // Shown only whole, and below the counters and the settings button along the top of the screen.
+  fade->alpha = seen.z > 0 && screen.Contains(point) && top <= screen.max.y - kTopCounters ? 1 : 0;
 }
 
 }  // namespace game

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/framework/singleton.h"
 
 namespace engine {
 class Canvas;
+class FadeGroup;
 class Text;
+class UiRect;
 }  // namespace engine
 
 namespace game {
@@ -16,15 +19,31 @@ class MachineAreaGuideController : public SingletonComponent<MachineAreaGuideCon
  public:
   static void Describe(engine::Fields<MachineAreaGuideController>& fields);
 
-  /// A step is done from the moment that it is shown.
-  void ShowGuide(const std::string& entryKey, bool haveText);
-  void HideGuide() { dialogArea->SetActive(false); }
+  void OnCreate() override;
+  void OnLateStep() override;
+
+  /// A step is done from the moment that it is shown. With something in the world to point at, the bubble follows it about the
+  /// screen and points at it; without one it stands where it was put.
+  void ShowGuide(const std::string& entryKey, bool haveText, engine::Ref<engine::Node> pointAt = {});
+  void HideGuide();
   static void SetGuide(const std::string& entryKey);
 
  private:
+  /// Puts the bubble over the target, on the screen, with its tail reaching down to the target.
+  void PointAtTarget();
+
   engine::Ref<engine::Node> dialogArea;
   engine::Ref<engine::Text> dialogText;
   engine::Ref<engine::Canvas> canvas;
+  engine::Ref<engine::UiRect> tail;
+  /// Hides the bubble while its target is off the screen.
+  engine::Ref<engine::FadeGroup> fade;
+  engine::Ref<engine::Node> target;
+  struct Placing {
+    engine::Vec2 bubble;
+    engine::Vec2 tail;
+  };
+  std::optional<Placing> authored;
 };
 
 }  // namespace game

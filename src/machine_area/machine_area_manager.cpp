@@ -109,7 +109,7 @@ void MachineAreaManager::SetUnlockClipMachineTip() {
   unlockClipMachineTip->SetActive(shown);
   const std::string& step = GameConfigManager::Instance()->UpgradeClipMachine;
   if (shown && !DataController::Instance().CheckMachineAreaGuidanceDicState(step)) {
-    guide->ShowGuide(step, true);
+    guide->ShowGuide(step, true, unlockClipMachineTip);
   } else {
     guide->HideGuide();
   }

@@ -5,11 +5,13 @@
 #include "core/save/machine_area_data.h"
 #include "core/save/player_data.h"
 #include "engine/animation/animator.h"
+#include "engine/ui/canvas.h"
 #include "interface/dialogs/single_map_controller.h"
 #include "interface/hud/island_progress_controller.h"
 #include "machine_area/items/weed_item_pool.h"
 #include "machine_area/machine_area_manager.h"
 #include "machine_area/stores/store_area_base.h"
+#include "support/on_screen.h"
 #include "support/production_setup.h"
 #include "support/test_game.h"
 
@@ -259,6 +261,31 @@ TEST(Production, TheFirstMachineIsPointedOutOnArrivalAndExplainedOnce) {
   EXPECT_FALSE(game.IsShown("MachineAreaGuideController/Bubble"));
   game.SailTo(1);
   EXPECT_FALSE(Part("FirstMachineTip").IsActive());
+}
+
+TEST(Production, TheFirstMachineBubblePointsAtItsPadWhereverThePadIsSeen) {
+  TestGame game;
+  game.SailTo(2);
+  const std::string bubble = "MachineAreaGuideController/Bubble";
+  const auto& fade = game.At(bubble).Require<engine::FadeGroup>();
+  // Beside the pad, across the deck from it, and on the bridge.
+  for (const engine::Vec3& spot : {engine::Vec3(0, 0, -1.6f), engine::Vec3(-2.2f, 0, -1.8f), engine::Vec3(0, 0, 0.5f)}) {
+    game.DriveTo(game.At("Home").Position() + spot);
+    game.Wait(1s);
+    ASSERT_TRUE(game.IsShown(bubble) && fade.alpha == 1) << spot.x << " " << spot.z;
+    const engine::Rect tail = test::OnScreenInterface(game.At(bubble + "/Tail"));
+    const engine::Vec2 pad = test::OnScreen(Part("FirstMachineTip").Position());
+    EXPECT_NEAR(tail.Center().x, pad.x, tail.Size().x) << spot.x << " " << spot.z;
+    EXPECT_GT(tail.min.y, pad.y) << spot.x << " " << spot.z;
+    EXPECT_LT(tail.min.y, pad.y + 0.1f * game.host.screen.size.y) << spot.x << " " << spot.z;
+  }
+  // Out on the island the pad is out of sight, and so is the bubble, until the pad comes back into view.
+  game.DriveTo(game.At("Home").Position() + engine::Vec3(0, 0, 3));
+  game.Wait(1s);
+  EXPECT_EQ(fade.alpha, 0);
+  game.DriveTo(game.At("Home").Position() + engine::Vec3(0, 0, -1.6f));
+  game.Wait(1s);
+  EXPECT_EQ(fade.alpha, 1);
 }
 
 }  // namespace
