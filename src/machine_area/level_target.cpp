@@ -32,9 +32,10 @@ int LevelTarget::Required(WeedType kind) const {
 WeedType LevelTarget::MainKind() const { return std::min(static_cast<WeedType>(row.TargetType), WeedType::BoxItem); }
 
 bool LevelTarget::IsMet() const {
-  return std::ranges::all_of(engine::ValuesOf<WeedType>(),
-                             [this](WeedType kind) { return Collected(kind) >= Required(kind); });
+  return std::ranges::all_of(engine::ValuesOf<WeedType>(), [this](WeedType kind) { return IsMet(kind); });
 }
+
+bool LevelTarget::IsMet(WeedType kind) const { return Collected(kind) >= Required(kind); }
 
 std::string LevelTarget::Progress(WeedType kind) const {
   return fmt::format("{0}/{1}", Collected(kind), Required(kind));
@@ -43,6 +44,7 @@ std::string LevelTarget::Progress(WeedType kind) const {
 void LevelTargetRows::Describe(engine::Fields<LevelTargetRows>& fields) {
   fields("weedItemIcons", &LevelTargetRows::weedItemIcons)("targets", &LevelTargetRows::targets);
   fields("targetWeedItemIcons", &LevelTargetRows::targetWeedItemIcons)("targetTexts", &LevelTargetRows::targetTexts);
+  fields("doneMarks", &LevelTargetRows::doneMarks);
 }
 
 void LevelTargetRows::Show(const LevelTarget& target) const {
@@ -51,6 +53,7 @@ void LevelTargetRows::Show(const LevelTarget& target) const {
   for (size_t i = 0; i < kinds.size(); ++i) {
     targetWeedItemIcons[i]->sprite = weedItemIcons[static_cast<size_t>(kinds[i])];
     ExtensionTools::AssignText(targetTexts[i], target.Progress(kinds[i]));
+    if (doneMarks[i]) doneMarks[i]->SetActive(target.IsMet(kinds[i]));
   }
 }
 

@@ -26,6 +26,7 @@ class LevelTarget {
   WeedType MainKind() const;
   bool AsksForCigars() const { return row.TargetType == TargetType::CollectD; }
   bool IsMet() const;
+  bool IsMet(WeedType kind) const;
   /// "12/103"
   std::string Progress(WeedType kind) const;
 
@@ -43,6 +44,8 @@ struct LevelTargetRows {
   std::array<engine::Ref<engine::Node>, 2> targets;
   std::array<engine::Ref<engine::Image>, 2> targetWeedItemIcons;
   std::array<engine::Ref<engine::Text>, 2> targetTexts;
+  /// Shown on a row once its count is reached, where the display has them: the count itself goes on past the target.
+  std::array<engine::Ref<engine::Node>, 2> doneMarks;
 };
 
 }  // namespace game

@@ -42,6 +42,7 @@ TEST(Targets, TheFirstIslandFromTheFirstCutToTheSecondByTouch) {
   game.DriveTo("Trigger/RecycleStore");
   game.Wait(7s);
   EXPECT_EQ(game.TextAt(kHome + "Top/Targets/Main"), fmt::format("{}/103", carried));
+  EXPECT_TRUE(game.IsShown(kHome + "Top/Targets/Main/Icon/Done")) << "the count goes on past the target, ticked";
   EXPECT_EQ(game.Dollars(), expected);
   EXPECT_EQ(ArchiveSystem::DiamondAmount(), 2);
   EXPECT_TRUE(game.IsShown("Trigger/NextLevelStore/Effect"));
@@ -54,6 +55,7 @@ TEST(Targets, TheFirstIslandFromTheFirstCutToTheSecondByTouch) {
   game.Tap("DialogCanvas/DialogMaps/Panel/Chart/Content/First/2/Island/Next/Go");
   game.WaitUntil(TestGame::IsInPlay);
   EXPECT_EQ(game.TextAt(kHome + "Top/Targets/Main"), "0/20");
+  EXPECT_FALSE(game.IsShown(kHome + "Top/Targets/Main/Icon/Done"));
   EXPECT_THAT(game.host.sdk.Texts("gameLogEvent"), testing::IsSupersetOf({"custom_level_2", "custom_passlevel_count"}));
   EXPECT_EQ(game.host.sdk.Texts("gameShowInterstitialAd").size(), 1);
 }
