@@ -75,8 +75,8 @@ void MachineAreaGuideController::PointAtTarget() {
   const engine::Rect tailRect = engine::WorldRectOf(tail->GetNode());
   const float half = bubble.Size().x / 2;
   const float tipBelow = bubble.min.y - tailRect.min.y;
-  const float middle = std::clamp(point.x + half - kTailInset, screen.min.x + half + kScreenMargin,
-                                  screen.max.x - half - kScreenMargin);
+  const float middle =
+      std::clamp(point.x + half - kTailInset, screen.min.x + half + kScreenMargin, screen.max.x - half - kScreenMargin);
   const float tailX = std::clamp(point.x - middle, -half + kTailInset, half - kTailInset);
   tail->SetAnchoredPosition({tailX, authored->tail.y});
   // The bubble's pivot is its top.

@@ -22,8 +22,8 @@ class MachineAreaGuideController : public SingletonComponent<MachineAreaGuideCon
   void OnCreate() override;
   void OnLateStep() override;
 
-  /// A step is done from the moment that it is shown. With something in the world to point at, the bubble follows it about the
-  /// screen and points at it; without one it stands where it was put.
+  /// A step is done from the moment that it is shown. With something in the world to point at, the bubble follows it
+  /// about the screen and points at it; without one it stands where it was put.
   void ShowGuide(const std::string& entryKey, bool haveText, engine::Ref<engine::Node> pointAt = {});
   void HideGuide();
   static void SetGuide(const std::string& entryKey);

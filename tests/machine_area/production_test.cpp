@@ -269,7 +269,8 @@ TEST(Production, TheFirstMachineBubblePointsAtItsPadWhereverThePadIsSeen) {
   const std::string bubble = "MachineAreaGuideController/Bubble";
   const auto& fade = game.At(bubble).Require<engine::FadeGroup>();
   // Beside the pad, across the deck from it, and on the bridge.
-  for (const engine::Vec3& spot : {engine::Vec3(0, 0, -1.6f), engine::Vec3(-2.2f, 0, -1.8f), engine::Vec3(0, 0, 0.5f)}) {
+  for (const engine::Vec3& spot :
+       {engine::Vec3(0, 0, -1.6f), engine::Vec3(-2.2f, 0, -1.8f), engine::Vec3(0, 0, 0.5f)}) {
     game.DriveTo(game.At("Home").Position() + spot);
     game.Wait(1s);
     ASSERT_TRUE(game.IsShown(bubble) && fade.alpha == 1) << spot.x << " " << spot.z;
