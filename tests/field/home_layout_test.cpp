@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/character_controller.h"
+#include "engine/physics/collider.h"
 #include "support/test_app.h"
 
 namespace game {
@@ -31,7 +32,9 @@ TEST(HomeLayout, TheWidestBodyReachesEveryZoneAndStaysAboard) {
 
   for (const std::string name : {"EnterOrLeaveTriger", "RecycleStore", "NextLevelStore", "BugStore", "PropertyStore",
                                  "ProcessingPlantStore", "HandBookStore", "PetrolStation"}) {
-    const Vec3 zone = TestApp::At("Assets/Trigger/" + name).LocalPosition();
+    // Its middle, where it answers, which is not always where the zone itself lies.
+    const Vec3 middle = TestApp::At("Assets/Trigger/" + name).Require<engine::Collider>().WorldShape().center;
+    const Vec3 zone{middle.x, 0, middle.z};
     EXPECT_LT(glm::distance(drive({{0, 0, zone.z}, zone}), zone), 0.05f) << name;
   }
   EXPECT_LT(drive({{20, 0, -1.55f}}).x, 4.5f);

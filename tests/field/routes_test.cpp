@@ -7,7 +7,12 @@
 #include "core/save/player_data.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/walls.h"
+#include "field/plants/data_controller.h"
+#include "field/world/arrow_controller.h"
+#include "field/world/game_manager.h"
+#include "interface/hud/island_progress_controller.h"
 #include "support/production_setup.h"
 #include "support/route_finder.h"
 #include "support/test_game.h"
@@ -26,6 +31,9 @@ constexpr float kHeldShare = 0.5f;
 constexpr int kLongestHoldSteps = 18;
 constexpr test::Time kPanelOpening = 700ms;
 constexpr const char* kPanels = "BaseBuildUIManager/BG/Panels";
+
+/// A straight way counts as free when the carrier passes everything solid by this much.
+constexpr float kClearOfWalls = 0.03f;
 
 /// A place on the deck that opens something, or that the player is sent to.
 struct Pad {
@@ -51,6 +59,34 @@ std::vector<Pad> ShownPads() {
     return !isPad;
   });
   return pads;
+}
+
+/// The pads of the doors and the pier, and the sale point while it is there.
+std::vector<Pad> DoorPads() {
+  std::vector<Pad> pads = ShownPads();
+  std::erase_if(pads, [](const Pad& pad) { return pad.zone->Parent()->name != "Trigger"; });
+  return pads;
+}
+
+/// Whether the player would go straight from where it stands to `to`, in world x and z, without touching anything
+/// solid. Its first few centimetres are left out: a door walks the player in close to the building.
+bool IsFreeWay(Vec2 to) {
+  constexpr float kStep = 0.02f;
+  constexpr float kLeaving = 0.15f;
+  Node& body = TestGame::Player();
+  const Vec3 start = body.Position();
+  const float reach = glm::distance(engine::OnGround(start), to) + 1;
+  engine::Walls walls(start, body.Require<engine::CharacterController>().WorldShape().halfSize.x + kClearOfWalls,
+                      reach);
+  engine::Slot<engine::Physics>().FindWalls({start - Vec3(reach, -0.03f, reach), start + Vec3(reach, 0.3f, reach)},
+                                            body, walls);
+  const Vec2 way = to - engine::OnGround(start);
+  const auto steps = static_cast<int>(std::ceil(glm::length(way) / kStep));
+  for (int step = 0; step <= steps; ++step) {
+    const Vec2 place = way * (static_cast<float>(step) / static_cast<float>(steps));
+    if (glm::length(place) >= kLeaving && !walls.IsFree(place)) return false;
+  }
+  return true;
 }
 
 /// How often the panels of the deck have been asked for, all kinds together.
@@ -117,6 +153,14 @@ class Driver {
     return strays;
   }
 
+  /// Puts the player down facing `towards`, and closes what opens there.
+  void PutDown(Vec2 at, Vec2 towards) {
+    TestGame::Player().SetPosition(Vec3(at.x, 0, at.y));
+    TestGame::Player().SetRotation(engine::LookRotation({towards.x - at.x, 0, towards.y - at.y}));
+    game_.Step();
+    if (!TestGame::IsInPlay()) ClosePanel();
+  }
+
   void ClosePanel() {
     game_.Wait(kPanelOpening);
     for (Node* panel : TestGame::At(kPanels).Children()) {
@@ -171,16 +215,19 @@ void PrintTo(const Deck& deck, std::ostream* out) {
   *out << "island " << deck.island << " with " << deck.areas << " areas in vehicle " << deck.vehicle;
 }
 
+/// The deck as it stands on that island with so many areas, every building open, and the player in that vehicle.
+void SaveDeck(const Deck& deck) {
+  test::SaveAreas(deck.island, deck.areas);
+  ArchiveSystem::SetMuseumUnlock(true);
+  ArchiveSystem::SetGasStationUnlock(true);
+  PlayerData::SetTruckIndex(deck.vehicle);
+}
+
 class Routes : public testing::TestWithParam<Deck> {};
 
 TEST_P(Routes, EveryPadIsReachedFromEveryOtherUnhinderedAndOpensNothingOnTheWay) {
   const Deck deck = GetParam();
-  TestGame game([&deck](TestGame&) {
-    test::SaveAreas(deck.island, deck.areas);
-    ArchiveSystem::SetMuseumUnlock(true);
-    ArchiveSystem::SetGasStationUnlock(true);
-    PlayerData::SetTruckIndex(deck.vehicle);
-  });
+  TestGame game([&deck](TestGame&) { SaveDeck(deck); });
   Driver driver(game);
   driver.MeasureOpenDeck({-1, 0});
   const std::vector<Pad> pads = ShownPads();
@@ -254,6 +301,58 @@ TEST(Routes, ThePierIsReachedStraightFromWestOfTheFactory) {
       }
     }
   });
+}
+
+class StraightWays : public testing::TestWithParam<Deck> {};
+
+TEST_P(StraightWays, FromEveryPadStraightToEveryOtherInSightNoThirdOpensAndNothingHolds) {
+  const Deck deck = GetParam();
+  TestGame game([&deck](TestGame&) { SaveDeck(deck); });
+  Driver driver(game);
+  driver.MeasureOpenDeck({-1, 0});
+  // The stores' pads stand in a row along the way between the stores, so production's pads are not taken here.
+  const std::vector<Pad> pads = DoorPads();
+  int strays = 0;
+  int driven = 0;
+  for (const Pad& from : pads) {
+    for (const Pad& to : pads) {
+      if (&from == &to) continue;
+      const Vec2 start = engine::OnGround(TestGame::WhereItAnswers(*from.zone));
+      const Vec2 end = engine::OnGround(TestGame::WhereItAnswers(*to.zone));
+      driver.PutDown(start, end);
+      if (!IsFreeWay(end)) continue;
+      ++driven;
+      strays += driver.Follow({end}, fmt::format("straight from {} to {}", from.name, to.name), to.zone);
+      if (!TestGame::IsInPlay()) driver.ClosePanel();
+    }
+  }
+  EXPECT_EQ(strays, 0);
+  // Most ways are closed by what stands between the doors, but the one between the factory and the museum is open.
+  EXPECT_GE(driven, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Decks, StraightWays,
+                         testing::Values(Deck{1, 0, -1}, Deck{1, 0, 4}, Deck{2, 0, -1}, Deck{8, 5, -1}, Deck{8, 5, 4}));
+
+TEST(StraightWays, TheGuideArrowPointsFromTheSalePointAlongAFreeWayOntoThePier) {
+  for (const int vehicle : {-1, 4}) {
+    TestGame game([vehicle](TestGame&) { PlayerData::SetTruckIndex(vehicle); });
+    Driver driver(game);
+    driver.MeasureOpenDeck({-1, 0});
+    const Node& pier = TestGame::At("Trigger/NextLevelStore");
+    const Vec2 sale = engine::OnGround(TestGame::WhereItAnswers(TestGame::At("Trigger/RecycleStore")));
+    driver.PutDown(sale, engine::OnGround(pier.Position()));
+    GameManager::Instance().GetArrowController().Guide(BeginnerGuidance::kNextLevel);
+    game.Step();
+    const Vec2 heading =
+        engine::Normalized(engine::OnGround(GameManager::Instance().GetArrowController().GetNode().Forward()));
+    IslandProgressController::SetEnableNext(true);
+    // As a player goes who holds the stick the way the arrow points, until the pier takes over.
+    const Vec2 far = engine::OnGround(TestGame::Player().Position()) + heading * 8.0f;
+    EXPECT_TRUE(IsFreeWay(engine::OnGround(TestGame::WhereItAnswers(pier)))) << vehicle;
+    // Any other pad that opened on the way fails it, as does missing the pier.
+    driver.Follow({far}, fmt::format("vehicle {} along the arrow", vehicle), &pier);
+  }
 }
 
 }  // namespace
