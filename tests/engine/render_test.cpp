@@ -188,6 +188,39 @@ TEST_F(Render, AModelInSightShowsThroughWhatHidesItAndItsLoadButNotThroughItself
   EXPECT_FALSE(looksLikeTwin({0, 0.2f, 0.85f})) << "The front block shows through the load.";
 }
 
+TEST_F(Render, UnderItsLoadAModelShowsItsShapeWithAnOutlineButNotItsBed) {
+  // A cab stands on a bed behind a dark load that hides it.
+  host.screen = {{540, 960}};
+  LoadYaml(R"(
+- name: Model
+  Silhouette: {color: 3b7de0a6, load: Load}
+  children:
+    - {name: Bed, position: [0, 0.05, 0], scale: [1, 0.1, 1.2], MeshRenderer: {mesh: Block}}
+    - {name: Cab, position: [0, 0.3, 0.3], scale: 0.4, MeshRenderer: {mesh: Block}}
+    - name: Load
+      position: [0, 0.1, 0]
+      children:
+        - {position: [0, 0.75, -0.3], scale: [0.8, 1.5, 0.3], MeshRenderer: {mesh: Block, material: {tint: 303030}}}
+)");
+  const Bitmap seen = Picture();
+  for (const char* part : {"Model/Bed", "Model/Cab"}) At(part).Require<MeshRenderer>().SetVisible(false);
+  const Bitmap unseen = Picture();
+  const auto shows = [&](Vec3 point) { return glm::distance(ColorAt(seen, point), ColorAt(unseen, point)) > 0.1f; };
+  EXPECT_TRUE(shows({0, 1.25f, -0.45f})) << "The cab's top, which looks up, shows through the load.";
+  EXPECT_FALSE(shows({0.35f, 0.3f, -0.45f})) << "The bed's floor under the load does not.";
+
+  // Where the load is much lighter than without the model: a line at least a pixel wide round the cab, which is some
+  // 300 pixels round.
+  constexpr float kLighter = 0.4f;
+  int outline = 0;
+  for (size_t i = 0; i < seen.Pixels().size(); ++i) {
+    const Vec3 load = unseen.Pixels()[i].ToColor().ToVec4();
+    const Vec3 change = Vec3(seen.Pixels()[i].ToColor().ToVec4()) - load;
+    outline += load != Vec3(0) && change.r + change.g + change.b > 3 * kLighter ? 1 : 0;
+  }
+  EXPECT_GT(outline, 250);
+}
+
 TEST_F(Render, TextInTheWorldStaysOverAModelThatStandsBehindIt) {
   LoadYaml(R"(
 - name: Sign

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/economy/booster_system.h"
+#include "core/save/archive_system.h"
 #include "core/save/player_data.h"
 #include "engine/physics/character_controller.h"
 #include "engine/render/mesh_renderer.h"
@@ -32,27 +34,19 @@ constexpr float kFieldStep = 0.8f;
 /// Small pictures, to keep many of them quick.
 void SmallScreen(TestGame& game) { game.host.screen.size = {180, 320}; }
 
-std::vector<MeshRenderer*> PlayerShape() {
-  std::vector<MeshRenderer*> shape;
+std::vector<MeshRenderer*> PlayerMeshes(SightRole::Part part) {
+  std::vector<MeshRenderer*> meshes;
   for (MeshRenderer* renderer : TestGame::Player().GetAllBelow<MeshRenderer>()) {
-    const bool isShape = SightRole::Of(renderer->GetNode()).part == SightRole::Part::Shape;
-    if (renderer->IsLive() && renderer->IsVisible() && isShape) shape.push_back(renderer);
+    const bool isPart = SightRole::Of(renderer->GetNode()).part == part;
+    if (renderer->IsLive() && renderer->IsVisible() && isPart) meshes.push_back(renderer);
   }
-  return shape;
+  return meshes;
 }
 
-/// What a picture shows of the player: the pixels in its box on the screen that change when its shape, all of it but
-/// the load, is hidden.
-struct Shown {
-  int pixels;
-  float share;
-};
-
-Shown OfThePlayer(TestGame& game) {
-  const std::vector<MeshRenderer*> shape = PlayerShape();
+engine::Rect ScreenBox(const std::vector<MeshRenderer*>& meshes) {
   constexpr float kFar = std::numeric_limits<float>::max();
   engine::Rect box{Vec2(kFar), Vec2(-kFar)};
-  for (const MeshRenderer* renderer : shape) {
+  for (const MeshRenderer* renderer : meshes) {
     const engine::Bounds bounds = renderer->Bounds();
     for (int corner = 0; corner < 8; ++corner) {
       const Vec3 point{corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
@@ -60,6 +54,23 @@ Shown OfThePlayer(TestGame& game) {
       const Vec2 seen = test::OnScreen(point);
       box = {glm::min(box.min, seen), glm::max(box.max, seen)};
     }
+  }
+  return box;
+}
+
+/// What a picture shows of the player: the pixels in its box on the screen that change by more than `change` when its
+/// shape, all of it but the load, is hidden. With `onlyUnderLoad`, only those of the box that the load's box shares.
+struct Shown {
+  int pixels;
+  float share;
+};
+
+Shown OfThePlayer(TestGame& game, int change = kChange, bool onlyUnderLoad = false) {
+  const std::vector<MeshRenderer*> shape = PlayerMeshes(SightRole::Part::Shape);
+  engine::Rect box = ScreenBox(shape);
+  if (onlyUnderLoad) {
+    const engine::Rect load = ScreenBox(PlayerMeshes(SightRole::Part::Extra));
+    box = {glm::max(box.min, load.min), glm::min(box.max, load.max)};
   }
   const engine::Bitmap with = game.Picture();
   for (MeshRenderer* renderer : shape) renderer->SetVisible(false);
@@ -73,7 +84,7 @@ Shown OfThePlayer(TestGame& game) {
     for (int x = low.x; x <= high.x; ++x) {
       const engine::Pixel one = with.RowFromBottom(y)[x];
       const engine::Pixel other = without.RowFromBottom(y)[x];
-      shown += std::abs(one.r - other.r) + std::abs(one.g - other.g) + std::abs(one.b - other.b) > kChange ? 1 : 0;
+      shown += std::abs(one.r - other.r) + std::abs(one.g - other.g) + std::abs(one.b - other.b) > change ? 1 : 0;
     }
   }
   const glm::ivec2 size = glm::max(high - low + 1, 1);
@@ -183,6 +194,29 @@ TEST(PlayerSight, TheWalkerAndTheLargestVehicleShowUnderAFullLoadAlsoAfterAResta
     EXPECT_GT(ShownShare(game), kFewest) << "Driving away, " << vehicle;
     game.Restart();
     EXPECT_GT(ShownShare(game), kFewest) << "After a restart, " << vehicle;
+  }
+}
+
+TEST(PlayerSight, TheWalkerAndTheCartStandOutFromAFullStackOfTheSecondIslandsCropAlsoWithTheGiantBlade) {
+  // A stack taller than the carrier, of blue and green pieces, over blue and green plants, where a blue tint that only
+  // changes a pixel a little would be lost.
+  constexpr int kFullStack = 400;
+  constexpr int kClearChange = 100;
+  // Of the part of the carrier's box that the load's box shares, which the carrier does not fill.
+  constexpr float kFewestClear = 0.35f;
+  TestGame game(SmallScreen);
+  ArchiveSystem::SetCurrentLevel(2);
+  for (const int vehicle : {-1, 0}) {
+    PlayerData::SetTruckIndex(vehicle);
+    game.Restart();
+    BoosterSystem::Add(BoosterType::InfinityCapacity);
+    game.CutPlants(kFullStack);
+    game.Steer({0, 1}, 400ms);
+    EXPECT_GT(OfThePlayer(game, kClearChange, true).share, kFewestClear) << vehicle;
+    BoosterSystem::Add(BoosterType::LargerBlade);
+    game.Wait(500ms);
+    EXPECT_GT(OfThePlayer(game, kClearChange, true).share, kFewestClear) << "With the giant blade, " << vehicle;
+    BoosterSystem::Remove(BoosterType::LargerBlade);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/render/camera.h"
 #include "engine/render/world_shaders.h"
@@ -17,6 +18,8 @@ constexpr int kHeavyBatch = 5000;
 /// Where the shape of a model in sight is in front, and where its tint has been laid already.
 constexpr GLint kShapeStencil = 4;
 constexpr GLint kTintedStencil = 1;
+/// How far the outline of a model in sight reaches beyond its shape, as a share of the picture's height.
+constexpr float kOutlineReach = 0.0016f;
 
 void Switch(GLenum feature, bool on) { on ? glEnable(feature) : glDisable(feature); }
 
@@ -54,6 +57,9 @@ void WorldPass::Gather(const Camera& camera) {
   }
   silhouette_->Use();
   silhouette_->Set("viewProjection", viewProjection);
+  eye_ = eye;
+  const Vec2 halfExtent = camera.HalfExtent();
+  outlineShift_ = 2 * kOutlineReach * Vec2(halfExtent.y / halfExtent.x, 1);
   order_ = list_.Gather(Frustum(eye, viewProjection));
 }
 
@@ -110,20 +116,35 @@ void WorldPass::DrawSilhouettes(DrawCounts& counts) {
   silhouette_->Use();
   // Where the shape is behind something else, then where it is behind its own load; never where it is in front or
   // tinted already.
-  for (const GLint hiddenBy : {0, kInSightStencil}) {
-    if (hiddenBy == kInSightStencil && !anyOf(SightRole::Part::Extra)) break;
-    glStencilFunc(GL_EQUAL, hiddenBy, kInSightStencil | kShapeStencil | kTintedStencil);
-    silhouette_->Set("underLoad", hiddenBy == 0 ? 0.0f : 1.0f);
-    for (const Batch* batch : order_) {
-      if (batch->sight.part != SightRole::Part::Shape) continue;
-      Switch(GL_CULL_FACE, !batch->surface.twoSided);
-      glFrontFace(batch->mirrored ? GL_CCW : GL_CW);
-      silhouette_->Set("silhouette", batch->sight.silhouette->color.ToVec4());
-      Draw(*batch, counts);
+  silhouette_->Set("shift", Vec2(0));
+  TintShapes(0, counts);
+  if (anyOf(SightRole::Part::Extra)) {
+    TintShapes(kInSightStencil, counts);
+    // The load may hide all of the shape, and is of any colour, so there the shape also gets an outline: it is drawn
+    // again a little aside each way, on the load around it.
+    for (const Vec2& corner : {Vec2(1, 1), Vec2(-1, 1), Vec2(1, -1), Vec2(-1, -1)}) {
+      silhouette_->Set("shift", corner * outlineShift_);
+      TintShapes(kInSightStencil, counts);
     }
   }
   glDepthFunc(GL_LEQUAL);
   glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+}
+
+void WorldPass::TintShapes(GLint hiddenBy, DrawCounts& counts) {
+  glStencilFunc(GL_EQUAL, hiddenBy, kInSightStencil | kShapeStencil | kTintedStencil);
+  silhouette_->Set("underLoad", hiddenBy == 0 ? 0.0f : 1.0f);
+  for (const Batch* batch : order_) {
+    if (batch->sight.part != SightRole::Part::Shape) continue;
+    Switch(GL_CULL_FACE, !batch->surface.twoSided);
+    glFrontFace(batch->mirrored ? GL_CCW : GL_CW);
+    const Silhouette& silhouette = *batch->sight.silhouette;
+    silhouette_->Set("silhouette", silhouette.color.ToVec4());
+    // A model that carries nothing has no floor to keep clear.
+    const Node* load = silhouette.load.Get();
+    silhouette_->Set("loadFloor", load != nullptr ? load->Position().y - eye_.y : std::numeric_limits<float>::lowest());
+    Draw(*batch, counts);
+  }
 }
 
 void WorldPass::Draw(const Batch& batch, DrawCounts& counts) {

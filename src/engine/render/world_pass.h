@@ -30,11 +30,16 @@ class WorldPass {
   void Prepare(const Batch& batch);
   /// Tints whatever of the models in sight is hidden, each pixel once.
   void DrawSilhouettes(DrawCounts& counts);
+  /// Draws the shapes of the models in sight, with the silhouette's program, where the stencil holds `hiddenBy`.
+  void TintShapes(GLint hiddenBy, DrawCounts& counts);
   void Draw(const Batch& batch, DrawCounts& counts);
   const gl::Texture& TextureOf(const Sprite& sprite);
 
   DrawList list_;
   std::vector<Batch*> order_;
+  Vec3 eye_{0};
+  /// From a shape to its outline, on each axis of clip space.
+  Vec2 outlineShift_{0};
   std::map<Shading, std::unique_ptr<gl::Program>> programs_;
   std::unique_ptr<gl::Program> silhouette_;
   // An entry goes when nothing else holds its key.

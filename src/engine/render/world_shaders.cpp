@@ -187,19 +187,39 @@ void main() {
 
 // Faces seen edge-on, which make the outline, show more strongly and lighter than those seen straight on, so that the
 // shape reads as a shape and not as a blot. A part hidden by less than the clearance is taken to touch what hides it,
-// and shows no tint. Under its own load (`underLoad` at 1) a shape shows no faces that look up, as a bed's floor does,
-// so that the load keeps its colours.
+// and shows no tint. Under its own load (`underLoad` at 1) the tint is deeper and stronger, as a load can cover most of
+// the shape and comes in every colour of the crop; and faces that look up from no higher than the load's floor
+// (`loadFloor`, from the eye) show nothing, as a bed's floor does, so that the load keeps its colours. With a `shift`,
+// in clip space, the shape is drawn a little aside in the light colour alone, to rim it where the load lies round it.
 constexpr Sources kSilhouette{R"(
 uniform vec4 silhouette;
 uniform float underLoad;
+uniform float loadFloor;
+uniform vec2 shift;
 const float kClearance = 0.03;
+const vec3 kLight = vec3(1.0, 0.97, 0.9);
+const float kDeepUnderLoad = 0.45;
+const float kStrongerUnderLoad = 0.15;
+const float kOutlineStrength = 0.9;
+const float kBedThickness = 0.02;
 void Shade() {
   vec3 place = Place();
   gl_Position = viewProjection * vec4(place - normalize(place) * kClearance, 1.0);
+  gl_Position.xy += shift * gl_Position.w;
   vec3 facing = Facing(Cofactors());
   float edgeOn = 1.0 - abs(dot(facing, normalize(place)));
-  float strength = mix(silhouette.a, 1.0, 0.4 * edgeOn) * mix(1.0, smoothstep(0.85, 0.6, facing.y), underLoad);
-  paint = vec4(mix(silhouette.rgb, vec3(1.0, 0.97, 0.9), 0.7 * edgeOn * edgeOn), strength);
+  float bed = underLoad * smoothstep(0.6, 0.85, facing.y) * step(place.y, loadFloor + kBedThickness);
+  vec3 body = silhouette.rgb * mix(1.0, kDeepUnderLoad, underLoad);
+  float strength = mix(silhouette.a, 1.0, kStrongerUnderLoad * underLoad + 0.4 * edgeOn);
+  paint = vec4(mix(body, kLight, 0.7 * edgeOn * edgeOn), strength);
+  if (shift != vec2(0.0)) paint = vec4(kLight, kOutlineStrength);
+  paint.a *= 1.0 - bed;
+})",
+                              R"(
+// What shows nothing leaves the pixel free for another face behind it.
+void main() {
+  if (paint.a <= 0.0) discard;
+  pixel = paint;
 })"};
 
 Sources SourcesOf(Shading shading) {
