@@ -8,6 +8,7 @@
 #include "core/save/archive_system.h"
 #include "core/save/utils_time.h"
 #include "engine/ui/design_space.h"
+#include "engine/ui/localization.h"
 #include "engine/ui/ui_rect.h"
 #include "interface/dialogs/dialog_maps_controller.h"
 #include "interface/dialogs/dialogs_base.h"
@@ -96,6 +97,24 @@ TEST(SettingsDialog, TermsPrivacyAndFeedbackAnswerWithTheGamesOwnPagesAndMailbox
     }
     EXPECT_THAT(game.host.TakeLog(engine::LogLevel::Alert), IsEmpty());
   }
+}
+
+// The button cycles through a list of its own, which a new language file does not join by itself.
+TEST(SettingsDialog, TheLanguageButtonOfADebugBuildGoesThroughEveryLanguage) {
+  TestGame game([](TestGame& fresh) { fresh.host.debugBuild = true; });
+  game.Tap("UICanvas/UIHome/Top/Settings");
+  game.Wait(1s);
+  const auto& localization = engine::Slot<engine::Localization>();
+  const std::string first = localization.CurrentLanguage();
+  const std::vector<std::string> languages = test::OfferedLanguages();
+  std::set<std::string> shown;
+  for (size_t tap = 0; tap < languages.size(); ++tap) {
+    game.Tap(Panel("Setting", "Language"));
+    shown.insert(localization.CurrentLanguage());
+    EXPECT_EQ(game.TextAt(Panel("Setting", "Language/Text")), localization.CurrentLanguage());
+  }
+  EXPECT_EQ(localization.CurrentLanguage(), first) << "round to the start";
+  EXPECT_EQ(shown, std::set(languages.begin(), languages.end()));
 }
 
 TEST(Rewards, DiamondsArePaidOnceOrThreeTimesWhateverTheOrder) {

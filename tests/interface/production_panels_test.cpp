@@ -251,8 +251,7 @@ TEST(PorterUpgrades, OneVideoUpgradesOnePorterOfAnOpenArea) {
 }
 
 TEST(ProductionPanels, FitInEveryLanguage) {
-  for (const char* language : {"ChineseSimplified", "ChineseTraditional", "English", "French", "German", "Japanese",
-                               "Korean", "Russian", "Spanish"}) {
+  for (const std::string& language : test::OfferedLanguages()) {
     TestGame game = Producing(0);
     engine::Slot<engine::Localization>().SetLanguage(language);
     Manager().CurrentUnlockAreaID = Manager().CurrentUpgradeMachineID = 5;

@@ -98,7 +98,7 @@ struct CustomEventNames {
   static constexpr Event<StuWeedProgressData> OnWeedProgressUpdate{"OnWeedProgressUpdate"};
   /// An island is being built, before its field is laid out; the `reload` argument of the island reset.
   static constexpr Event<bool> OnLevelReset{"OnLevelReset"};
-  /// The colour of one plant of the island that is being laid out, for each plant in turn.
+  /// A colour of the plants of the island that is being laid out, told once for each colour.
   static constexpr Event<std::string> OnLevelItemColorFound{"OnLevelItemColorFound"};
   /// The `reload` argument of the island reset.
   static constexpr Event<bool> OnLevelPrepared{"OnLevelPrepared"};

@@ -20,16 +20,6 @@ engine::SaveFile& Open(const std::string& file) { return engine::Slot<engine::Sa
 
 }  // namespace
 
-void BeginnerGuidance::Describe(engine::Fields<BeginnerGuidance>& fields) {
-  fields("str", &BeginnerGuidance::str)("machineAreaStr", &BeginnerGuidance::machineAreaStr);
-  fields("guidanceDic", &BeginnerGuidance::guidanceDic)("MachineAreaGuideDic", &BeginnerGuidance::MachineAreaGuideDic);
-}
-
-void BeginnerGuidance::InitDic() {
-  for (const std::string& step : str) guidanceDic.try_emplace(step, false);
-  for (const std::string& step : machineAreaStr) MachineAreaGuideDic.try_emplace(step, false);
-}
-
 void DataController::OnCreate() {
   SingletonScene::OnCreate();
   engine::Slot<engine::SaveStore>().SetDefaultCompression(engine::Compression::Gzip);

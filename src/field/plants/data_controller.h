@@ -5,29 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "core/save/beginner_guidance.h"
 #include "core/save/in_game_archive_system.h"
 #include "core/save/tree_data.h"
 
 namespace game {
 
 struct StuGameDataLocal;
-
-/// Which steps of the tutorial are done.
-struct BeginnerGuidance {
-  static constexpr const char* kCutTree = "CutTree";
-  static constexpr const char* kSellSeed = "SellSeed";
-  static constexpr const char* kUpProperty = "UpProperty";
-  static constexpr const char* kNextLevel = "NextLevel";
-
-  static void Describe(engine::Fields<BeginnerGuidance>& fields);
-  /// Adds every step of the two lists, as not done.
-  void InitDic();
-
-  std::vector<std::string> str{kCutTree, kSellSeed, kUpProperty, kNextLevel};
-  std::vector<std::string> machineAreaStr;
-  std::map<std::string, bool> guidanceDic;
-  std::map<std::string, bool> MachineAreaGuideDic;
-};
 
 /// Owns the harvest of the current island: the field, how much is carried and may be, and the tutorial's progress.
 class DataController : public SingletonScene<DataController> {
