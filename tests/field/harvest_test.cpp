@@ -7,6 +7,7 @@
 #include "core/economy/currency_system.h"
 #include "core/economy/value_system.h"
 #include "core/framework/game_static_config.h"
+#include "core/framework/weed_color_config.h"
 #include "core/save/archive_system.h"
 #include "core/save/in_game_archive_system.h"
 #include "core/save/machine_area_data.h"
@@ -20,6 +21,7 @@
 #include "field/world/game_manager.h"
 #include "field/world/pool_controller.h"
 #include "field/world/pooled_effects.h"
+#include "machine_area/machine_area_manager.h"
 #include "interface/hud/toast_controller.h"
 #include "support/faulty_disk.h"
 #include "support/test_game.h"
@@ -249,15 +251,18 @@ struct OldField {
   std::vector<TreeData> collected;
 };
 
+// Production is told the old field's colours, as it is told a laid-out one's.
 TEST(FieldSave, AnOldFileIsUsedOnce) {
   TestGame game([](TestGame&) {
-    const TreeData carried{1, {10, 0, 3}, "28a60c", TreeState::NoSell};
+    const std::string blue(WeedColorConfig::Blue);
+    const TreeData carried{1, {10, 0, 3}, blue, TreeState::NoSell};
     auto& file = engine::Slot<engine::SaveStore>().Open(CreateMapController::kLegacyFile);
-    file.Save(CreateMapController::kLegacyFile, OldField{{{0, {10, 0, 2}, "ff0000"}, carried}, {carried}});
+    file.Save(CreateMapController::kLegacyFile, OldField{{{0, {10, 0, 2}, blue}, carried}, {carried}});
     file.Sync();
   });
   EXPECT_EQ(game.StandingPlants(), 1);
   EXPECT_EQ(game.Carried(), 1);
+  EXPECT_EQ(MachineAreaManager::Instance()->GetCurrentLevelSmallestPriceItemColorID(), WeedColorConfig::Blue);
   game.Restart();
   EXPECT_GT(game.StandingPlants(), 1000);
 }

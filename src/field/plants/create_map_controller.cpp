@@ -47,6 +47,16 @@ void ShowPlants(const std::vector<TreeRecord>& plants) {
 }
 
 /// Makes a field from an old file one that the game can rely on.
+/// Production needs each colour of the island once, not a message for each of its thousands of plants.
+void TellColors(const std::vector<TreeRecord>& plants) {
+  std::vector<std::string_view> told;
+  for (const TreeRecord& plant : plants) {
+    if (std::ranges::count(told, plant->colorStr) > 0) continue;
+    told.emplace_back(plant->colorStr);
+    CustomEventManager::DispatchEvent(CustomEventNames::OnLevelItemColorFound, plant->colorStr);
+  }
+}
+
 void Repair(GameData& field) {
   std::erase(field.treeDataList, nullptr);
   const int count = static_cast<int>(field.treeDataList.size());
@@ -74,6 +84,7 @@ engine::Task<> CreateMapController::CreateMapFromData() {
   ShowLevelMap(GameStaticConfig::IslandCount).Child(0).SetActive(false);
   auto& data = DataController::Instance();
   data.Pointer();
+  TellColors(data.GetTreeDataList());
   ShowPlants(data.GetTreeDataList());
   data.CreateJson();
   co_return;
@@ -87,19 +98,14 @@ engine::Task<> CreateMapController::CreateMapFromSprite() {
   const std::vector<StuSinglePointInfo> points = co_await GetSpriteInfo(spriteRenderer->sprite->Pixels());
 
   auto& data = DataController::Instance();
-  // Production needs each colour of the island once, not a message for each of its thousands of plants.
-  std::vector<std::string_view> colorsTold;
   for (size_t index = 0; index < points.size(); ++index) {
     const auto& [color, position] = points[index];
-    if (std::ranges::count(colorsTold, color) == 0) {
-      colorsTold.emplace_back(color);
-      CustomEventManager::DispatchEvent(CustomEventNames::OnLevelItemColorFound, color);
-    }
     const bool isSaved = !isNew && index < localData.treeStates.size();
     data.AddTreeDataList(std::make_shared<TreeData>(
         TreeData{static_cast<int>(index), position, color, isSaved ? localData.treeStates[index] : TreeState::NoCut}));
   }
   if (!isNew) data.SetData(localData);
+  TellColors(data.GetTreeDataList());
   ShowPlants(data.GetTreeDataList());
   ShowPlants(data.GetData()->overgrown);
   data.CreateJson();
