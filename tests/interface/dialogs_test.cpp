@@ -8,6 +8,7 @@
 #include "core/save/archive_system.h"
 #include "core/save/utils_time.h"
 #include "engine/ui/design_space.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
 #include "interface/dialogs/dialog_maps_controller.h"
 #include "interface/dialogs/dialogs_base.h"
@@ -303,10 +304,12 @@ TEST(Dialogs, NothingIsCutOffInAnyWindowOrLanguage) {
     game.Wait(1s);
     game.At("DialogCanvas/DialogMaps").Require<DialogMapsController>().InitPosition();
     game.At("DialogCanvas/DialogSetting").Send("OnFeedbackBtnClick");
-    for (const engine::Vec2& size : {engine::Vec2(540, 960), {540, 1200}, {1280, 720}}) {
+    for (const engine::Vec2& size : {engine::Vec2(540, 960), {540, 1170}, {540, 1200}, {720, 960}, {1280, 720}}) {
       game.host.screen = {size};
       game.Step(2);
-      EXPECT_THAT(test::InterfaceFlaws(), IsEmpty()) << language << " " << size.y;
+      EXPECT_THAT(test::InterfaceFlaws(), IsEmpty()) << language << " " << size.x << "x" << size.y;
+      // Under the income offer's button, the gain and its duration take a line each, and no more.
+      EXPECT_EQ(game.At("UICanvas/UIHome/Left/Income/Text/Gain").Require<engine::Text>().LineCount(), 1) << language;
     }
   }
 }
