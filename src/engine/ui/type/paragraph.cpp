@@ -15,10 +15,14 @@ bool IsUnspacedScript(char32_t character) {
   return (character >= U'\u2E80' && character <= U'\u9FFF') || (character >= U'\uFF00' && character <= U'\uFFEF');
 }
 
+bool IsDigit(char32_t character) { return character >= U'0' && character <= U'9'; }
+
+/// A path or address breaks after a slash, but a count such as 40/300 stays whole.
 bool MayBreakBetween(char32_t before, char32_t after) {
   if (kNeverFirst.find(after) != std::u32string_view::npos) return false;
   if (kNeverLast.find(before) != std::u32string_view::npos) return false;
-  return before == U' ' || before == U'-' || IsUnspacedScript(before) || IsUnspacedScript(after);
+  return before == U' ' || before == U'-' || (before == U'/' && !IsDigit(after)) || IsUnspacedScript(before) ||
+         IsUnspacedScript(after);
 }
 
 /// Where the line that starts at `begin` runs out of room or meets a line feed. It takes at least one letter.
