@@ -136,12 +136,13 @@ bool IsPartOfNumber(char32_t character) {
 }
 
 /// A wrapped text with a line that holds nothing but a number, cut off from the words that it belongs to, such as the
-/// 2 of a name that ends in one.
-void AddLoneNumber(const engine::Node& node, engine::Text& text, const std::vector<engine::Text::Place>& places,
-                   std::vector<std::string>& flaws) {
+/// 2 of a name that ends in one, or nothing but one letter, as where a Japanese word runs one character over.
+void AddOrphans(const engine::Node& node, engine::Text& text, const std::vector<engine::Text::Place>& places,
+                std::vector<std::string>& flaws) {
   if (text.LineCount() < 2) return;
   struct Line {
     float middle;
+    int letters = 0;
     bool hasDigit = false;
     bool hasWord = false;
   };
@@ -150,12 +151,15 @@ void AddLoneNumber(const engine::Node& node, engine::Text& text, const std::vect
     const float middle = place.area.Center().y;
     if (lines.empty() || std::abs(lines.back().middle - middle) > text.ShownSize() * 0.5f) lines.push_back({middle});
     if (place.isSprite) continue;
+    ++lines.back().letters;
     if (!IsPartOfNumber(place.character)) lines.back().hasWord = true;
     if (place.character >= U'0' && place.character <= U'9') lines.back().hasDigit = true;
   }
   const bool hasWords = std::ranges::any_of(lines, &Line::hasWord);
   if (hasWords && std::ranges::any_of(lines, [](const Line& line) { return line.hasDigit && !line.hasWord; })) {
     flaws.push_back(fmt::format("{}: a number of \"{}\" stands alone on a line", node.Path(), text.GetText()));
+  } else if (std::ranges::any_of(lines, [](const Line& line) { return line.letters == 1; })) {
+    flaws.push_back(fmt::format("{}: a letter of \"{}\" stands alone on a line", node.Path(), text.GetText()));
   }
 }
 
@@ -207,7 +211,7 @@ std::vector<std::string> InterfaceFlaws() {
           AddNearEdge(node, *text, words, flaws);
           texts.emplace_back(&node, words);
         }
-        AddLoneNumber(node, *text, places, flaws);
+        AddOrphans(node, *text, places, flaws);
       }
     }
     if (node.Get<engine::Button>() != nullptr && !each.clip && !IsOnScreen(node)) {
