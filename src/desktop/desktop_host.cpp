@@ -1,19 +1,35 @@
 #include "desktop/desktop_host.h"
 
+#include <array>
+#include <cstring>
 #include <ctime>
+#include <future>
 #include <iostream>
 #include <random>
 #include <stdexcept>
+#include <thread>
 
-#include <SDL.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "desktop/folders.h"
 #include "desktop/settings.h"
 #include "desktop/system_language.h"
+#include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/base/names.h"
 
 namespace desktop {
+namespace {
+
+/// Hands an address to whichever program the user has chosen for its kind.
+constexpr const char* kOpener = "xdg-open";
+/// Real seconds in which the opener says whether it failed. One that runs on has started a program that stays open.
+constexpr double kOpenerAnswerTime = 5;
+
+}  // namespace
 
 using engine::DateTime;
 using engine::Duration;
@@ -53,10 +69,41 @@ void DesktopHost::WriteLog(LogLevel level, std::string_view text) {
   if (level != LogLevel::Info || debugBuild) std::cerr << fmt::format("{}: {}\n", engine::NameOf(level), text);
 }
 
-void DesktopHost::OpenAddress(const std::string& address) {
-  if (SDL_OpenURL(address.c_str()) != 0) {
-    WriteLog(LogLevel::Alert, fmt::format("{} could not be opened ({}).", address, SDL_GetError()));
+// SDL's way of opening an address counts as done once it has forked, so a browser that is missing, or that will not
+// run for the root user, went unseen. The opener is started here instead, and its answer awaited.
+engine::Task<bool> DesktopHost::OpenAddress(std::string address) {
+  posix_spawn_file_actions_t quiet{};
+  posix_spawn_file_actions_init(&quiet);
+  posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  std::string opener = kOpener;
+  std::array<char*, 3> arguments{opener.data(), address.data(), nullptr};
+  pid_t child = 0;
+  const int failure = posix_spawnp(&child, kOpener, &quiet, nullptr, arguments.data(), environ);
+  posix_spawn_file_actions_destroy(&quiet);
+  if (failure != 0) {
+    WriteLog(LogLevel::Alert,
+             fmt::format("{} could not be opened: {} did not start ({}).", address, kOpener, std::strerror(failure)));
+    co_return false;
   }
+  // The thread also reaps an opener that goes on after the answer time.
+  std::promise<int> ending;
+  std::future<int> ended = ending.get_future();
+  std::thread([child, ending = std::move(ending)]() mutable {
+    int status = 0;
+    waitpid(child, &status, 0);
+    ending.set_value(status);
+  }).detach();
+  for (const double deadline = engine::RealTime() + kOpenerAnswerTime;
+       ended.wait_for(std::chrono::seconds(0)) != std::future_status::ready;) {
+    if (engine::RealTime() >= deadline) co_return true;
+    co_await engine::NextStep();
+  }
+  const int status = ended.get();
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 0) co_return true;
+  WriteLog(LogLevel::Alert, fmt::format("{} could not be opened: {} ended with {}.", address, kOpener,
+                                        WIFEXITED(status) ? WEXITSTATUS(status) : -1));
+  co_return false;
 }
 
 }  // namespace desktop

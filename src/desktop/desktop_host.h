@@ -14,7 +14,7 @@ class DesktopHost : public engine::Host {
   engine::DateTime UtcNow() const override;
   engine::Duration UtcOffset(engine::DateTime utc) const override;
   void WriteLog(engine::LogLevel level, std::string_view text) override;
-  void OpenAddress(const std::string& address) override;
+  engine::Task<bool> OpenAddress(std::string address) override;
 
  private:
   SdkStandIn sdk_;

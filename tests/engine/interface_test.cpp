@@ -171,6 +171,8 @@ TEST_F(InterfaceTest, TextWrapsShrinksAndSurvivesBadInput) {
       {"Hello there", 2, false, 10},
       {"Harvesting", 1, true, 10},
       {"草を刈って売る", 2, false, 7},
+      {"usr/games", 2, false, 9},
+      {"1200/3400", 1, true, 9},
       {"<sprite=0><color=#00FF7F>/9</color>", 1, false, 3},
       {"</color><sprite=7>a<b", 1, false, 3},
       {"\xff\xe3\x81", 1, false, 2},

@@ -1,5 +1,7 @@
 // The gas station, the album and the licence track.
 
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "core/config/base_build_config.h"
@@ -10,6 +12,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/localization.h"
+#include "engine/ui/text.h"
 #include "field/world/game_manager.h"
 #include "support/interface_flaws.h"
 #include "support/test_game.h"
@@ -209,6 +212,13 @@ TEST(BonusPanels, FitInEveryLanguage) {
       game.Wait(1s);
       EXPECT_THAT(test::InterfaceFlaws(), testing::IsEmpty()) << language;
     }
+    // The amounts of the licence track read as one column: a long one is not shrunk below the others.
+    std::set<float> sizes;
+    for (const engine::Node* row : game.At(kLicense + "Main/Rows").Children()) {
+      for (const char* side : {"Free/Text", "Paid/Text"})
+        sizes.insert(row->At(side).Require<engine::Text>().ShownSize());
+    }
+    EXPECT_EQ(sizes.size(), 1) << language;
   }
 }
 

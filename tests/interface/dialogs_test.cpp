@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <set>
@@ -9,6 +10,7 @@
 #include "core/save/utils_time.h"
 #include "engine/ui/design_space.h"
 #include "engine/ui/localization.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
 #include "interface/dialogs/dialog_maps_controller.h"
 #include "interface/dialogs/dialogs_base.h"
@@ -73,9 +75,12 @@ TEST(SettingsDialog, TermsPrivacyAndFeedbackAnswerWithTheGamesOwnPagesAndMailbox
     });
     game.Tap("UICanvas/UIHome/Top/Settings");
     game.Wait(1s);
-    const std::string note = Panel("Setting", "FeedbackNote");
+    const std::string note = Panel("Setting", "Note");
     EXPECT_FALSE(game.IsShown(note));
-    for (const char* button : {"Terms", "Privacy", "Feedback"}) game.Tap(Panel("Setting", button));
+    game.Tap(Panel("Setting", "Terms"));
+    EXPECT_TRUE(game.IsShown(note));
+    EXPECT_EQ(game.TextAt(note), "Opening in your browser…");
+    for (const char* button : {"Privacy", "Feedback"}) game.Tap(Panel("Setting", button));
     const std::string mailbox = isNamed ? "team@example.org" : "feedback@leafharrow.games";
     EXPECT_TRUE(game.IsShown(note));
     EXPECT_EQ(game.TextAt(note), "Write to us at " + mailbox);
@@ -115,6 +120,31 @@ TEST(SettingsDialog, TheLanguageButtonOfADebugBuildGoesThroughEveryLanguage) {
   }
   EXPECT_EQ(localization.CurrentLanguage(), first) << "round to the start";
   EXPECT_EQ(shown, std::set(languages.begin(), languages.end()));
+}
+
+TEST(SettingsDialog, APageThatNoBrowserOpensIsShownByWhereItLies) {
+  TestGame game([](TestGame& fresh) {
+    fresh.host.settings = {{"privacyPage", "file:///opt/Leaf%20Harrow/privacy.html"}};
+    fresh.host.opensAddresses = false;
+  });
+  game.Tap("UICanvas/UIHome/Top/Settings");
+  game.Wait(1s);
+  const std::string note = Panel("Setting", "Note");
+  const std::string failed = "Your browser could not be started. The page is at ";
+  game.Tap(Panel("Setting", "Terms"));
+  const std::string text = game.TextAt(note);
+  ASSERT_THAT(text, testing::StartsWith(failed));
+  const std::filesystem::path page = text.substr(failed.size());
+  EXPECT_TRUE(std::filesystem::is_regular_file(page)) << page;
+  EXPECT_EQ(page.filename(), "terms.html");
+  game.Tap(Panel("Setting", "Privacy"));
+  EXPECT_EQ(game.TextAt(note), failed + "/opt/Leaf Harrow/privacy.html");
+  // Closing takes the note away.
+  game.Tap(Panel("Setting", "CloseBtn"));
+  game.Wait(1s);
+  game.Tap("UICanvas/UIHome/Top/Settings");
+  game.Wait(1s);
+  EXPECT_FALSE(game.IsShown(note));
 }
 
 TEST(Rewards, DiamondsArePaidOnceOrThreeTimesWhateverTheOrder) {
@@ -321,11 +351,15 @@ TEST(Dialogs, NothingIsCutOffInAnyWindowOrLanguage) {
     }
     game.Wait(1s);
     game.At("DialogCanvas/DialogMaps").Require<DialogMapsController>().InitPosition();
-    game.At("DialogCanvas/DialogSetting").Send("OnFeedbackBtnClick");
-    for (const engine::Vec2& size : {engine::Vec2(540, 960), {540, 1200}, {1280, 720}}) {
+    // The longest of the settings' notes: a browser that does not start, and the path of the page instead.
+    game.host.opensAddresses = false;
+    game.At("DialogCanvas/DialogSetting").Send("OnTOSBtnClick");
+    for (const engine::Vec2& size : {engine::Vec2(540, 960), {540, 1170}, {540, 1200}, {720, 960}, {1280, 720}}) {
       game.host.screen = {size};
       game.Step(2);
-      EXPECT_THAT(test::InterfaceFlaws(), IsEmpty()) << language << " " << size.y;
+      EXPECT_THAT(test::InterfaceFlaws(), IsEmpty()) << language << " " << size.x << "x" << size.y;
+      // Under the income offer's button, the gain and its duration take a line each, and no more.
+      EXPECT_EQ(game.At("UICanvas/UIHome/Left/Income/Text/Gain").Require<engine::Text>().LineCount(), 1) << language;
     }
   }
 }

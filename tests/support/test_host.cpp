@@ -11,6 +11,13 @@ TestHost::TestHost() {
   java = &sdk;
 }
 
+engine::Task<bool> TestHost::OpenAddress(std::string address) {
+  openedAddresses.push_back(std::move(address));
+  const engine::Completion<bool> answer;
+  answer.Finish(opensAddresses);
+  return answer.GetTask();
+}
+
 std::vector<std::string> TestHost::TakeLog(engine::LogLevel level) {
   std::vector<std::string> taken;
   for (const LogLine& line : log) {

@@ -24,7 +24,7 @@ class TestHost : public engine::Host {
   engine::DateTime UtcNow() const override { return utcNow; }
   engine::Duration UtcOffset(engine::DateTime) const override { return utcOffset; }
   void WriteLog(engine::LogLevel level, std::string_view text) override { log.push_back({level, std::string(text)}); }
-  void OpenAddress(const std::string& address) override { openedAddresses.push_back(address); }
+  engine::Task<bool> OpenAddress(std::string address) override;
 
   /// Takes the lines of one level out of the log.
   std::vector<std::string> TakeLog(engine::LogLevel level);
@@ -33,6 +33,8 @@ class TestHost : public engine::Host {
   engine::Duration utcOffset = std::chrono::hours(2);
   std::vector<LogLine> log;
   std::vector<std::string> openedAddresses;
+  /// Whether the programs that would show those addresses start.
+  bool opensAddresses = true;
   TestSpeaker speaker;
   desktop::SdkStandIn sdk;
 

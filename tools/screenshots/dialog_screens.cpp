@@ -44,6 +44,15 @@ void Talk(TestGame& game) {
   for (game.Wait(1s); !TestGame::IsShown(panel + "Answers"); game.Wait(1s)) game.Tap(panel + "Next");
 }
 
+/// The longest of the settings' notes.
+void NoBrowser(TestGame& game) {
+  DialogsManager::OpenDialogSetting();
+  game.Wait(700ms);
+  game.host.opensAddresses = false;
+  game.Tap("DialogCanvas/DialogSetting/Panel/Terms");
+  game.Wait(200ms);
+}
+
 void OpenPaidBooster() {
   ArchiveSystem::SetBoosterFreeObtained({game::BoosterType::DoubleGain});
   InGameArouse::ArouseBooster(game::BoosterType::DoubleGain, {});
@@ -59,6 +68,7 @@ void OpenLockTip() {
 std::vector<Screen> DialogScreens() {
   return {
       {"settings", Opened<[] { DialogsManager::OpenDialogSetting(); }>},
+      {"settings_no_browser", NoBrowser},
       {"offline", Offline},
       {"sign_in", Sign},
       {"map", Map},

@@ -26,8 +26,10 @@ std::optional<std::string> Setting(const std::string& name) {
   return found->second;
 }
 
+constexpr std::string_view kFileScheme = "file://";
+
 std::string FileAddress(const std::filesystem::path& path) {
-  std::string address = "file://";
+  std::string address(kFileScheme);
   for (const std::filesystem::path& part : path.lexically_normal().relative_path()) {
     address += '/' + engine::PercentEncode(part.string());
   }
@@ -46,5 +48,10 @@ std::string Config::GAME_PRIVACY_URL() { return PageOr(kPrivacyPageSetting, "pri
 std::string Config::GAME_TOS_URL() { return PageOr(kTermsPageSetting, "terms"); }
 
 std::string Config::FeedbackMailbox() { return Setting(kFeedbackMailboxSetting).value_or(kFeedbackMailbox); }
+
+std::string Config::WhereToRead(const std::string& address) {
+  if (!address.starts_with(kFileScheme)) return address;
+  return engine::PercentDecode(std::string_view(address).substr(kFileScheme.size()));
+}
 
 }  // namespace game

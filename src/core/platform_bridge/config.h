@@ -18,6 +18,8 @@ class Config {
   static std::string GAME_PRIVACY_URL();
   static std::string GAME_TOS_URL();
   static std::string FeedbackMailbox();
+  /// Where a reader finds the page of one of those addresses without the game: a file's path, or the web address.
+  static std::string WhereToRead(const std::string& address);
 };
 
 }  // namespace game

@@ -8,6 +8,7 @@
 
 #include "engine/base/date_time.h"
 #include "engine/base/math.h"
+#include "engine/base/task.h"
 
 namespace engine {
 
@@ -32,8 +33,9 @@ class Host {
   /// What to add to UTC to get the local time at that moment.
   virtual Duration UtcOffset(DateTime utc) const = 0;
   virtual void WriteLog(LogLevel level, std::string_view text) = 0;
-  /// Shows a web or mail address in the user's own program.
-  virtual void OpenAddress(const std::string& address) = 0;
+  /// Shows a web or mail address in the user's own program. Ends false if no such program could be started on it, and
+  /// true once one has taken it, without waiting for it to close.
+  virtual Task<bool> OpenAddress(std::string address) = 0;
 
   std::filesystem::path assetFolder;
   std::filesystem::path saveFolder;

@@ -1,6 +1,7 @@
 #include "engine/net/http.h"
 
 #include <array>
+#include <charconv>
 #include <future>
 #include <memory>
 #include <stdexcept>
@@ -171,6 +172,25 @@ std::string PercentEncode(std::string_view text) {
     }
   }
   return encoded;
+}
+
+std::string PercentDecode(std::string_view text) {
+  constexpr size_t kCodeLength = 3;
+  std::string decoded;
+  for (size_t i = 0; i < text.size(); ++i) {
+    unsigned char value = 0;
+    if (text[i] == '%' && i + kCodeLength <= text.size()) {
+      const char* digits = text.data() + i + 1;
+      const auto [end, error] = std::from_chars(digits, digits + 2, value, 16);
+      if (error == std::errc() && end == digits + 2) {
+        decoded += static_cast<char>(value);
+        i += kCodeLength - 1;
+        continue;
+      }
+    }
+    decoded += text[i];
+  }
+  return decoded;
 }
 
 }  // namespace engine

@@ -51,5 +51,7 @@ Task<HttpReply> SendHttp(HttpRequest request);
 
 /// Makes a text safe as one segment of a path, or as a name or value in a query or form.
 std::string PercentEncode(std::string_view text);
+/// Undoes that; a % that two hexadecimal digits do not follow stays as it is.
+std::string PercentDecode(std::string_view text);
 
 }  // namespace engine

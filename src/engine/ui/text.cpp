@@ -110,7 +110,8 @@ std::vector<Text::Place> Text::Places() {
     } else {
       const Vec2 pen = origin + (piece.position + Vec2(0, kMidHeight)) * setting.size;
       const Vec2 half(0, setting.size * 0.5f);
-      places.push_back({.area = {pen - half, pen + half + Vec2(piece.glyph->advance * setting.size, 0)}});
+      places.push_back({.area = {pen - half, pen + half + Vec2(piece.glyph->advance * setting.size, 0)},
+                        .character = piece.character});
     }
   }
   return places;
@@ -156,7 +157,10 @@ const Text::Setting& Text::Typeset() {
         setting.pieces.push_back({.sprite = sprite, .position = {x + leads[i] + InlineSize(*sprite).x / 2, middle}});
       } else if (!letter.sprite && letter.character != U' ') {
         const Glyph& glyph = GetFont().GlyphOf(letter.character, language);
-        setting.pieces.push_back({.glyph = &glyph, .position = {x, middle - kMidHeight}, .color = letter.color});
+        setting.pieces.push_back({.glyph = &glyph,
+                                  .position = {x, middle - kMidHeight},
+                                  .color = letter.color,
+                                  .character = letter.character});
       }
     }
     middle -= kLineHeight;

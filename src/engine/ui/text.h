@@ -54,6 +54,8 @@ class Text final : public Drawable {
   struct Place {
     Rect area;
     bool isSprite = false;
+    /// Zero for a sprite.
+    char32_t character = 0;
   };
   /// The letters and inline sprites in reading order, without spaces.
   std::vector<Place> Places();
@@ -67,6 +69,7 @@ class Text final : public Drawable {
     const Sprite* sprite;
     Vec2 position;
     std::optional<Color> color;
+    char32_t character = 0;
   };
 
   /// The text as it is laid out in some room. Positions are in ems from the point at which it is aligned.

@@ -22,8 +22,7 @@ constexpr std::array<std::string_view, 9> lans{
 void DialogSettingController::Describe(engine::Fields<DialogSettingController>& fields) {
   using Self = DialogSettingController;
   fields.Inherit<DialogsBase>()("currentLan", &Self::currentLan)("changeLanBtn", &Self::changeLanBtn);
-  fields("addDayBtn", &Self::addDayBtn)("feedbackNote", &Self::feedbackNote)
-      .Method("OnTOSBtnClick", &Self::OnTOSBtnClick);
+  fields("addDayBtn", &Self::addDayBtn)("note", &Self::note).Method("OnTOSBtnClick", &Self::OnTOSBtnClick);
   fields.Method("OnPrivacyBtnClick", &Self::OnPrivacyBtnClick).Method("OnFeedbackBtnClick", &Self::OnFeedbackBtnClick);
   fields.Method("OnChangeLanBtnClick", &Self::OnChangeLanBtnClick).Method("OnAddDayBtnClick", &Self::OnAddDayBtnClick);
 }
@@ -37,18 +36,36 @@ void DialogSettingController::OnStart() {
   lanIndex = found != lans.end() ? static_cast<int>(found - lans.begin()) : -1;
 }
 
-void DialogSettingController::OnEnable() { feedbackNote->GetNode().SetActive(false); }
+void DialogSettingController::OnEnable() {
+  note->GetNode().SetActive(false);
+  ++notesShown;
+}
 
-void DialogSettingController::OnTOSBtnClick() { engine::CurrentHost().OpenAddress(Config::GAME_TOS_URL()); }
+void DialogSettingController::OnTOSBtnClick() { OpenPage(Config::GAME_TOS_URL()); }
 
-void DialogSettingController::OnPrivacyBtnClick() { engine::CurrentHost().OpenAddress(Config::GAME_PRIVACY_URL()); }
+void DialogSettingController::OnPrivacyBtnClick() { OpenPage(Config::GAME_PRIVACY_URL()); }
 
 void DialogSettingController::OnFeedbackBtnClick() {
   // A computer without a mail program opens nothing, so the address is shown as well.
   const std::string mailbox = Config::FeedbackMailbox();
-  feedbackNote->SetText(engine::Fill(ExtensionTools::Translation("Setting_FeedbackTo"), mailbox));
-  feedbackNote->GetNode().SetActive(true);
+  ShowNote(engine::Fill(ExtensionTools::Translation("Setting_FeedbackTo"), mailbox));
   PelloraAppInteraction::FeedBack(mailbox);
+}
+
+engine::Task<> DialogSettingController::OpenPage(std::string address) {
+  // A browser takes a moment to come up, and may not come at all: it may be missing, or refuse to run for the root
+  // user. The note tells the player it is coming, or that it is not and where the page can be read instead.
+  const int opening = ShowNote(ExtensionTools::Translation("Setting_Opening"));
+  const bool opened = co_await engine::CurrentHost().OpenAddress(address);
+  if (!opened && opening == notesShown) {
+    ShowNote(engine::Fill(ExtensionTools::Translation("Setting_OpenFailed"), Config::WhereToRead(address)));
+  }
+}
+
+int DialogSettingController::ShowNote(std::string text) {
+  note->SetText(std::move(text));
+  note->GetNode().SetActive(true);
+  return ++notesShown;
 }
 
 void DialogSettingController::OnChangeLanBtnClick() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/task.h"
 #include "interface/dialogs/dialogs_base.h"
 
 namespace engine {
@@ -15,6 +16,7 @@ class DialogSettingController : public DialogsBase {
   void OnStart() override;
   void OnEnable() override;
 
+  /// Each opens its page in the browser, and says so or why not.
   void OnTOSBtnClick();
   void OnPrivacyBtnClick();
   /// Says where to write, and starts a letter there.
@@ -24,10 +26,16 @@ class DialogSettingController : public DialogsBase {
   void OnAddDayBtnClick();
 
  private:
+  engine::Task<> OpenPage(std::string address);
+  /// Puts a line under the buttons, and tells its number: one that a later line has replaced, or that closing the
+  /// dialog has taken away, is not overwritten by a late answer.
+  int ShowNote(std::string text);
+
   engine::Ref<engine::Text> currentLan;
   engine::Ref<engine::Node> changeLanBtn;
   engine::Ref<engine::Node> addDayBtn;
-  engine::Ref<engine::Text> feedbackNote;
+  engine::Ref<engine::Text> note;
+  int notesShown = 0;
   int lanIndex = -1;
 };
 

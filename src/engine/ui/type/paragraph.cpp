@@ -15,10 +15,15 @@ bool IsUnspacedScript(char32_t character) {
   return (character >= U'\u2E80' && character <= U'\u9FFF') || (character >= U'\uFF00' && character <= U'\uFFEF');
 }
 
-bool MayBreakBetween(char32_t before, char32_t after) {
+bool IsDigit(char32_t character) { return character >= U'0' && character <= U'9'; }
+
+/// A path or address breaks after a slash within it, but not after the one that starts it, and a count such as 40/300
+/// stays whole. `earlier` is the letter before `before`, or zero.
+bool MayBreakBetween(char32_t earlier, char32_t before, char32_t after) {
   if (kNeverFirst.find(after) != std::u32string_view::npos) return false;
   if (kNeverLast.find(before) != std::u32string_view::npos) return false;
-  return before == U' ' || before == U'-' || IsUnspacedScript(before) || IsUnspacedScript(after);
+  const bool inPath = before == U'/' && !IsDigit(after) && earlier != 0 && earlier != U' ';
+  return before == U' ' || before == U'-' || inPath || IsUnspacedScript(before) || IsUnspacedScript(after);
 }
 
 /// Where the line that starts at `begin` runs out of room or meets a line feed. It takes at least one letter.
@@ -40,7 +45,10 @@ Paragraph Paragraph::Wrap(std::span<const Letter> letters, std::span<const float
     size_t next = end + 1;
     if (end < letters.size() && letters[end].character != U'\n') {
       next = end;
-      while (next > begin && !MayBreakBetween(letters[next - 1].character, letters[next].character)) --next;
+      while (next > begin && !MayBreakBetween(next > 1 ? letters[next - 2].character : 0, letters[next - 1].character,
+                                              letters[next].character)) {
+        --next;
+      }
       if (next == begin) {
         paragraph.cutsWord = true;
         next = end;
