@@ -9,6 +9,7 @@
 #include "engine/base/host.h"
 #include "engine/ui/localization.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_rect.h"
 
 namespace game {
 namespace {
@@ -38,6 +39,7 @@ void DialogSettingController::OnStart() {
 
 void DialogSettingController::OnEnable() {
   note->GetNode().SetActive(false);
+  MakeRoomForNote(false);
   ++notesShown;
 }
 
@@ -65,7 +67,16 @@ engine::Task<> DialogSettingController::OpenPage(std::string address) {
 int DialogSettingController::ShowNote(std::string text) {
   note->SetText(std::move(text));
   note->GetNode().SetActive(true);
+  MakeRoomForNote(true);
   return ++notesShown;
+}
+
+void DialogSettingController::MakeRoomForNote(bool room) {
+  auto& panel = note->GetNode().Parent()->Require<engine::UiRect>();
+  const engine::Vec2 size = panel.Size();
+  if (!tallPanel) tallPanel = size.y;
+  const float noteHeight = note->GetNode().Require<engine::UiRect>().Size().y;
+  panel.SetSize({size.x, room ? *tallPanel : *tallPanel - noteHeight});
 }
 
 void DialogSettingController::OnChangeLanBtnClick() {

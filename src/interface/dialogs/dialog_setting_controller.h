@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/base/task.h"
 #include "interface/dialogs/dialogs_base.h"
 
@@ -30,12 +32,15 @@ class DialogSettingController : public DialogsBase {
   /// Puts a line under the buttons, and tells its number: one that a later line has replaced, or that closing the
   /// dialog has taken away, is not overwritten by a late answer.
   int ShowNote(std::string text);
+  /// The panel is as tall as it was made only while a note shows, so that no empty band stands between its rows.
+  void MakeRoomForNote(bool room);
 
   engine::Ref<engine::Text> currentLan;
   engine::Ref<engine::Node> changeLanBtn;
   engine::Ref<engine::Node> addDayBtn;
   engine::Ref<engine::Text> note;
   int notesShown = 0;
+  std::optional<float> tallPanel;
   int lanIndex = -1;
 };
 
