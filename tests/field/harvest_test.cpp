@@ -21,8 +21,8 @@
 #include "field/world/game_manager.h"
 #include "field/world/pool_controller.h"
 #include "field/world/pooled_effects.h"
-#include "machine_area/machine_area_manager.h"
 #include "interface/hud/toast_controller.h"
+#include "machine_area/machine_area_manager.h"
 #include "support/faulty_disk.h"
 #include "support/test_game.h"
 
