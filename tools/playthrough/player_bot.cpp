@@ -180,7 +180,8 @@ bool PlayerBot::OpenPanel(Vec3 where, std::string_view panel) {
     // that pad the way no longer avoids it.
     Node* close = ShownPanelClose();
     if (close == nullptr) return false;
-    Say(fmt::format("closed {} on the way to {}", close->Path(), panel));
+    const Vec3 place = TestGame::Player().Position() - TestGame::At("Home").Position();
+    Say(fmt::format("closed {} on the way to {} at ({:.2f}, {:.2f})", close->Path(), panel, place.x, place.z));
     TapWhenReady(*close);
     WaitForPlay();
   }
