@@ -55,7 +55,7 @@ TEST(Dialogs, TheOneBelowCanBeUsedAgainWhenTheOneAboveCloses) {
   game.Tap("UICanvas/UIHome/Top/Settings");
   game.Wait(1s);
   InGameArouse::ArouseTripleDiamond(2);
-  game.Wait(4s);
+  game.Wait(7s);  // Until its bar has run down.
   game.Tap(Panel("Setting", "Sound"));
   EXPECT_FALSE(ArchiveSystem::Sound());
   EXPECT_FALSE(game.IsShown(Panel("Setting", "Language")));
@@ -158,7 +158,9 @@ TEST(Rewards, DiamondsArePaidOnceOrThreeTimesWhateverTheOrder) {
   InGameArouse::ArouseTripleDiamond(10);
   game.Wait(1s);
   game.Tap(Panel("MultiDiamond", "Video"));
-  game.Wait(5s);
+  game.Wait(4s);
+  EXPECT_EQ(ArchiveSystem::DiamondAmount(), 2) << "the bar still runs";
+  game.Wait(2s);
   EXPECT_EQ(ArchiveSystem::DiamondAmount(), 12);
   AnswerVideo(game);
   AnswerVideo(game);
