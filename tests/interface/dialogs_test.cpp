@@ -16,6 +16,7 @@
 #include "interface/dialogs/dialogs_base.h"
 #include "interface/dialogs/dialogs_manager.h"
 #include "interface/dialogs/in_game_arouse.h"
+#include "interface/hud/toast_controller.h"
 #include "support/interface_flaws.h"
 #include "support/test_game.h"
 
@@ -266,6 +267,24 @@ TEST(Dialogs, APromptGivesWayToEveryWindowAndComesBackWhileThePlayerStaysOnItsPa
   EXPECT_FALSE(game.IsShown("DialogCanvas/DialogLockTip")) << "it stays with its pad";
 }
 
+// The end of the island is told as the reward for its stars opens, and lies under it with the rest of the screen.
+TEST(Dialogs, TheIslandsEndIsToldUnderTheRewardThatOpensWithIt) {
+  TestGame game;
+  ToastController::ShowNextLevelToast(game.At("UICanvas/UIHome/Top/Targets/Flag"));
+  game.Wait(500ms);
+  const engine::Rect ribbon = engine::WorldRectOf(game.At("ToastCanvas/Ending/IslandDone/Ribbon"));
+  // The ribbon's own colour, clear of its words.
+  const engine::Vec2 spot = engine::DesignToScreen({ribbon.min.x + ribbon.Size().x * 0.06f, ribbon.Center().y});
+  const auto brightness = [&game, spot] {
+    const engine::Pixel pixel = game.Picture().RowFromBottom(static_cast<int>(spot.y))[static_cast<size_t>(spot.x)];
+    return pixel.r + pixel.g + pixel.b;
+  };
+  const int alone = brightness();
+  InGameArouse::ArouseTripleDiamond(2);
+  game.Wait(500ms);
+  EXPECT_LT(brightness(), alone * 0.8);
+}
+
 TEST(Map, PagesWithoutAJumpInBothDirectionsAndReplaysForAVideo) {
   TestGame game([](TestGame&) { ArchiveSystem::SetCurrentLevel(8); });
   game.OpenMap();
@@ -328,7 +347,7 @@ TEST(Customer, TakesTheLoadForDiamondsAndShufflesTheAnswers) {
     game.Tap(Panel("SmokerTalking", "Answers/1"));
     game.Wait(1s);
     game.Tap(Panel("SmokerTalking", "Next"));
-    game.Wait(4s);
+    game.Wait(7s);  // Until the reward's bar has run down.
     rewards.insert(ArchiveSystem::DiamondAmount());
   }
   EXPECT_THAT(rewards, testing::ElementsAre(2, 3));

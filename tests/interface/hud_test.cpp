@@ -40,7 +40,7 @@ TEST(Targets, TheFirstIslandFromTheFirstCutToTheSecondByTouch) {
   const double expected = game.Dollars() + carried * game.PriceOf("28a60c") +
                           static_cast<double>(InGameStaticConfig::instance().twoStarsReward.at(1));
   game.DriveTo("Trigger/RecycleStore");
-  game.Wait(7s);
+  game.Wait(10s);  // The sale, and the bar of the reward for the stars.
   EXPECT_EQ(game.TextAt(kHome + "Top/Targets/Main"), fmt::format("{}/103", carried));
   EXPECT_TRUE(game.IsShown(kHome + "Top/Targets/Main/Icon/Done")) << "the count goes on past the target, ticked";
   EXPECT_EQ(game.Dollars(), expected);

@@ -81,7 +81,7 @@ void ToastController::ShowFlag(const Node& flag) {
   nextLevelToast->SetLocalScale(0);
   tween::Scale(*nextLevelToast, 1, kPopSeconds).Eased(engine::Ease::OutBack);
 
-  Node& copy = engine::Instantiate(flag, &GetNode());
+  Node& copy = engine::Instantiate(flag, nextLevelToast->Parent());
   copy.SetActive(true);
   copy.SetPosition(flag.Position());
   engine::Sequence()
