@@ -192,6 +192,20 @@ TEST_F(InterfaceTest, TextWrapsShrinksAndSurvivesBadInput) {
   EXPECT_THAT(test::InterfaceFlaws(), ElementsAre(HasSubstr("overflows")));
 }
 
+// Filled greedily, the first line would take all but "earned:"; the two lines are evened out instead.
+TEST_F(InterfaceTest, AWrappedTextLeavesNoWordAloneOnItsLastLine) {
+  LoadYaml("- {name: T, Canvas: {}, UiRect: {size: [700, 200]}, Text: {size: 40, wraps: true}}");
+  auto& text = At("T").Require<Text>();
+  text.SetText("While you were away, your crew earned:");
+  ASSERT_EQ(text.LineCount(), 2);
+  const std::vector<Text::Place> places = text.Places();
+  const float lastLine = places.back().area.Center().y;
+  const auto onLastLine = std::ranges::count_if(
+      places, [lastLine](const Text::Place& place) { return std::abs(place.area.Center().y - lastLine) < 1; });
+  EXPECT_GT(onLastLine, static_cast<long>(std::string_view("earned:").size()));
+  EXPECT_FALSE(text.Overflows());
+}
+
 TEST_F(InterfaceTest, TextsFollowTheLanguageAndFallBackOnEnglish) {
   WriteAsset("English.lang.yaml", "{Hello: Hello, Bye: Bye}");
   WriteAsset("German.lang.yaml", "{Hello: Hallo}");

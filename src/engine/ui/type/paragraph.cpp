@@ -36,9 +36,36 @@ size_t FillLine(std::span<const Letter> letters, std::span<const float> advances
   return end;
 }
 
+/// Each line as long as it can be.
+Paragraph FillEach(std::span<const Letter> letters, std::span<const float> advances, float room);
+
 }  // namespace
 
+// Filled greedily, a text of a few lines may leave a word or two alone on its last. The same number of lines in the
+// narrowest room that holds them evens them out instead.
 Paragraph Paragraph::Wrap(std::span<const Letter> letters, std::span<const float> advances, float room) {
+  constexpr int kTries = 10;
+  Paragraph widest = FillEach(letters, advances, room);
+  if (widest.lines.size() < 2 || widest.cutsWord) return widest;
+  float fits = widest.width;
+  float tooNarrow = widest.width / static_cast<float>(widest.lines.size());
+  Paragraph best = widest;
+  for (int tryCount = 0; tryCount < kTries; ++tryCount) {
+    const float middle = (fits + tooNarrow) / 2;
+    Paragraph tried = FillEach(letters, advances, middle);
+    if (tried.lines.size() == widest.lines.size() && !tried.cutsWord) {
+      fits = middle;
+      best = std::move(tried);
+    } else {
+      tooNarrow = middle;
+    }
+  }
+  return best;
+}
+
+namespace {
+
+Paragraph FillEach(std::span<const Letter> letters, std::span<const float> advances, float room) {
   Paragraph paragraph;
   for (size_t begin = 0; begin < letters.size();) {
     size_t end = FillLine(letters, advances, begin, room);
@@ -63,5 +90,7 @@ Paragraph Paragraph::Wrap(std::span<const Letter> letters, std::span<const float
   }
   return paragraph;
 }
+
+}  // namespace
 
 }  // namespace engine
