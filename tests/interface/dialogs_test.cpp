@@ -132,7 +132,10 @@ TEST(SettingsDialog, APageThatNoBrowserOpensIsShownByWhereItLies) {
   game.Wait(1s);
   const std::string note = Panel("Setting", "Note");
   const std::string failed = "Your browser could not be started. The page is at ";
+  const engine::Rect terms = engine::WorldRectOf(game.At(Panel("Setting", "Terms")));
   game.Tap(Panel("Setting", "Terms"));
+  const engine::Rect termsAfter = engine::WorldRectOf(game.At(Panel("Setting", "Terms")));
+  EXPECT_TRUE(termsAfter.min == terms.min && termsAfter.max == terms.max) << "the dialog grows away from the finger";
   const std::string text = game.TextAt(note);
   ASSERT_THAT(text, testing::StartsWith(failed));
   const std::filesystem::path page = text.substr(failed.size());

@@ -71,12 +71,14 @@ int DialogSettingController::ShowNote(std::string text) {
   return ++notesShown;
 }
 
+// It grows upwards, so that the buttons below the note stay under the finger that pressed one of them.
 void DialogSettingController::MakeRoomForNote(bool room) {
   auto& panel = note->GetNode().Parent()->Require<engine::UiRect>();
   const engine::Vec2 size = panel.Size();
-  if (!tallPanel) tallPanel = size.y;
+  if (!authoredPanel) authoredPanel = {.size = size, .at = panel.AnchoredPosition()};
   const float noteHeight = note->GetNode().Require<engine::UiRect>().Size().y;
-  panel.SetSize({size.x, room ? *tallPanel : *tallPanel - noteHeight});
+  panel.SetSize({size.x, authoredPanel->size.y - (room ? 0 : noteHeight)});
+  panel.SetAnchoredPosition(authoredPanel->at + engine::Vec2(0, room ? noteHeight / 2 : 0));
 }
 
 void DialogSettingController::OnChangeLanBtnClick() {

@@ -40,7 +40,12 @@ class DialogSettingController : public DialogsBase {
   engine::Ref<engine::Node> addDayBtn;
   engine::Ref<engine::Text> note;
   int notesShown = 0;
-  std::optional<float> tallPanel;
+  /// The panel as it was made, with room for a note.
+  struct PanelPlace {
+    engine::Vec2 size;
+    engine::Vec2 at;
+  };
+  std::optional<PanelPlace> authoredPanel;
   int lanIndex = -1;
 };
 
