@@ -1,4 +1,5 @@
 #include <functional>
+#include <set>
 
 #include <gmock/gmock.h>
 
@@ -58,13 +59,6 @@ std::vector<Pad> ShownPads() {
     if (isPad && node.name != "Area1") pads.push_back({node.Path().substr(prefix), &node});
     return !isPad;
   });
-  return pads;
-}
-
-/// The pads of the doors and the pier, and the sale point while it is there.
-std::vector<Pad> DoorPads() {
-  std::vector<Pad> pads = ShownPads();
-  std::erase_if(pads, [](const Pad& pad) { return pad.zone->Parent()->name != "Trigger"; });
   return pads;
 }
 
@@ -279,7 +273,7 @@ TEST(Routes, TheChevronsLeadOntoThePierUnhindered) {
 TEST(Routes, ThePierIsReachedStraightFromWestOfTheFactory) {
   // Where a player sets off who has unloaded in the west, and steers by eye at the lights or the pier beyond the
   // factory, whose corner stands in the way of most of these lines.
-  const Vec2 starts[] = {{-2.6f, -2.15f}, {-1.8f, -2.25f}, {-1.7f, -2.85f},  {-1.15f, -2.4f}, {-1.2f, -2.9f},
+  const Vec2 starts[] = {{-2.45f, -1.8f}, {-1.8f, -2.25f}, {-1.7f, -2.85f},  {-1.15f, -2.4f}, {-1.2f, -2.9f},
                          {-0.8f, -2.1f},  {-0.8f, -2.55f}, {-1.45f, -2.75f}, {-0.3f, -2.4f},  {0.2f, -2.25f}};
   OnFootAndInTheLargest([&starts](TestGame& game, Driver& driver, int vehicle) {
     const Vec3 home = TestGame::At("Home").Position();
@@ -303,6 +297,19 @@ TEST(Routes, ThePierIsReachedStraightFromWestOfTheFactory) {
   });
 }
 
+/// Ways between pads that still pass over a third. The stores' pads stand in a row behind their pallets, and the ways
+/// from the museum's pad to the intake and to store 3 run past the factory's pad and store 4's. A barrel that closes
+/// them stands in the way down between the stores, or squeezes the way past the factory, for the largest vehicle.
+bool StillCrosses(const Pad& from, const Pad& to) {
+  static const std::set<std::pair<std::string, std::string>> kCrossing = {
+      {"Stores/Store3/UpgradePad", "Stores/Store6/UpgradePad"},
+      {"Stores/Store3/UpgradePad", "Stores/Store7/UpgradePad"},
+      {"Stores/Store4/UpgradePad", "Stores/Store7/UpgradePad"},
+      {"HandBookStore", "Stores/Store1/IntakePad"},
+      {"HandBookStore", "Stores/Store3/UpgradePad"}};
+  return kCrossing.contains({from.name, to.name}) || kCrossing.contains({to.name, from.name});
+}
+
 class StraightWays : public testing::TestWithParam<Deck> {};
 
 TEST_P(StraightWays, FromEveryPadStraightToEveryOtherInSightNoThirdOpensAndNothingHolds) {
@@ -310,13 +317,12 @@ TEST_P(StraightWays, FromEveryPadStraightToEveryOtherInSightNoThirdOpensAndNothi
   TestGame game([&deck](TestGame&) { SaveDeck(deck); });
   Driver driver(game);
   driver.MeasureOpenDeck({-1, 0});
-  // The stores' pads stand in a row along the way between the stores, so production's pads are not taken here.
-  const std::vector<Pad> pads = DoorPads();
+  const std::vector<Pad> pads = ShownPads();
   int strays = 0;
   int driven = 0;
   for (const Pad& from : pads) {
     for (const Pad& to : pads) {
-      if (&from == &to) continue;
+      if (&from == &to || StillCrosses(from, to)) continue;
       const Vec2 start = engine::OnGround(TestGame::WhereItAnswers(*from.zone));
       const Vec2 end = engine::OnGround(TestGame::WhereItAnswers(*to.zone));
       driver.PutDown(start, end);
@@ -327,12 +333,16 @@ TEST_P(StraightWays, FromEveryPadStraightToEveryOtherInSightNoThirdOpensAndNothi
     }
   }
   EXPECT_EQ(strays, 0);
-  // Most ways are closed by what stands between the doors, but the one between the factory and the museum is open.
+  // Most ways are closed by what stands between the pads, but some are open on every deck.
   EXPECT_GE(driven, 2);
 }
 
+// Every island where production grows, with all that it offers bought, and the first island where an area is for
+// sale, when its pad stands on the deck.
 INSTANTIATE_TEST_SUITE_P(Decks, StraightWays,
-                         testing::Values(Deck{1, 0, -1}, Deck{1, 0, 4}, Deck{2, 0, -1}, Deck{8, 5, -1}, Deck{8, 5, 4}));
+                         testing::Values(Deck{1, 0, -1}, Deck{1, 0, 4}, Deck{2, 0, -1}, Deck{2, 1, -1}, Deck{2, 1, 4},
+                                         Deck{3, 1, -1}, Deck{3, 1, 4}, Deck{3, 2, -1}, Deck{3, 2, 4}, Deck{4, 3, -1},
+                                         Deck{4, 3, 4}, Deck{8, 5, -1}, Deck{8, 5, 4}));
 
 TEST(StraightWays, TheGuideArrowPointsFromTheSalePointAlongAFreeWayOntoThePier) {
   for (const int vehicle : {-1, 4}) {
