@@ -22,6 +22,7 @@ namespace engine {
 namespace {
 
 using test::TestApp;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -190,6 +191,25 @@ TEST_F(InterfaceTest, TextWrapsShrinksAndSurvivesBadInput) {
   }
   text.SetText("Rasenmäherführerschein");
   EXPECT_THAT(test::InterfaceFlaws(), ElementsAre(HasSubstr("overflows")));
+}
+
+// A word may not run into the picture beside it on its button, but the mark on a badge that sticks out over the
+// button's corner is the badge's own.
+TEST_F(InterfaceTest, TheFitCheckFindsAWordOnItsButtonsPictureButLetsABadgeBe) {
+  LoadYaml(R"(
+- name: C
+  Canvas: {}
+  children:
+    - name: Buy
+      UiRect: {size: [400, 130]}
+      Image: {sprite: ButtonGreen}
+      Button: {}
+      children:
+        - {name: Icon, UiRect: {anchor: left, at: [70, 0], size: 80}, Image: {sprite: IconDiamond, keepAspect: true}}
+        - {name: Text, UiRect: {anchor: fill, size: 0, margin: [100, 0, 30, 0]}, Text: {text: Buy, size: 44, align: left}}
+        - {name: Mark, prefab: Badge, UiRect: {at: [6, 6]}}
+)");
+  EXPECT_THAT(test::InterfaceFlaws(), ElementsAre(AllOf(HasSubstr("C/Buy/Text"), HasSubstr("of C/Buy/Icon"))));
 }
 
 // Filled greedily, the first line would take all but "earned:"; the two lines are evened out instead.
