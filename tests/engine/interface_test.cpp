@@ -226,6 +226,22 @@ TEST_F(InterfaceTest, AWrappedTextLeavesNoWordAloneOnItsLastLine) {
   EXPECT_FALSE(text.Overflows());
 }
 
+// Evened out, each of these would end its first line on the 3 and start the next with its unit.
+TEST_F(InterfaceTest, AWrappedTextKeepsANumberWithTheWordAfterIt) {
+  LoadYaml("- {name: T, Canvas: {}, UiRect: {size: [560, 200]}, Text: {size: 40, wraps: true}}");
+  auto& text = At("T").Require<Text>();
+  for (const char* line : {"Станки и лодка 3 минуты работают вдвое", "運び手と船の速さ3分間だけ倍にする"}) {
+    SCOPED_TRACE(line);
+    text.SetText(line);
+    ASSERT_EQ(text.LineCount(), 2);
+    const std::vector<Text::Place> places = text.Places();
+    const auto three = std::ranges::find(places, U'3', &Text::Place::character);
+    ASSERT_NE(three, places.end());
+    ASSERT_NE(three + 1, places.end());
+    EXPECT_NEAR(three->area.Center().y, (three + 1)->area.Center().y, 1);
+  }
+}
+
 TEST_F(InterfaceTest, TextsFollowTheLanguageAndFallBackOnEnglish) {
   WriteAsset("English.lang.yaml", "{Hello: Hello, Bye: Bye}");
   WriteAsset("German.lang.yaml", "{Hello: Hallo}");
