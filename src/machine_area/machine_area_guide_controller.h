@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/framework/singleton.h"
+#include "engine/assets/sprite.h"
 
 namespace engine {
 class Canvas;
@@ -31,17 +32,22 @@ class MachineAreaGuideController : public SingletonComponent<MachineAreaGuideCon
  private:
   /// Puts the bubble over the target, on the screen, with its tail reaching down to the target.
   void PointAtTarget();
+  /// The upright tail, or the one that leans out to the left.
+  void UseTail(bool slanted);
 
   engine::Ref<engine::Node> dialogArea;
   engine::Ref<engine::Text> dialogText;
   engine::Ref<engine::Canvas> canvas;
   engine::Ref<engine::UiRect> tail;
+  /// Taken by the tail while the bubble stands right of its target, clear of the buttons down the left side.
+  engine::Asset<engine::Sprite> slantedTail;
   /// Hides the bubble while its target is off the screen.
   engine::Ref<engine::FadeGroup> fade;
   engine::Ref<engine::Node> target;
   struct Placing {
     engine::Vec2 bubble;
     engine::Vec2 tail;
+    engine::Asset<engine::Sprite> tailSprite;
   };
   std::optional<Placing> authored;
 };

@@ -22,6 +22,7 @@ namespace engine {
 namespace {
 
 using test::TestApp;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -192,6 +193,25 @@ TEST_F(InterfaceTest, TextWrapsShrinksAndSurvivesBadInput) {
   EXPECT_THAT(test::InterfaceFlaws(), ElementsAre(HasSubstr("overflows")));
 }
 
+// A word may not run into the picture beside it on its button, but the mark on a badge that sticks out over the
+// button's corner is the badge's own.
+TEST_F(InterfaceTest, TheFitCheckFindsAWordOnItsButtonsPictureButLetsABadgeBe) {
+  LoadYaml(R"(
+- name: C
+  Canvas: {}
+  children:
+    - name: Buy
+      UiRect: {size: [400, 130]}
+      Image: {sprite: ButtonGreen}
+      Button: {}
+      children:
+        - {name: Icon, UiRect: {anchor: left, at: [70, 0], size: 80}, Image: {sprite: IconDiamond, keepAspect: true}}
+        - {name: Text, UiRect: {anchor: fill, size: 0, margin: [100, 0, 30, 0]}, Text: {text: Buy, size: 44, align: left}}
+        - {name: Mark, prefab: Badge, UiRect: {at: [6, 6]}}
+)");
+  EXPECT_THAT(test::InterfaceFlaws(), ElementsAre(AllOf(HasSubstr("C/Buy/Text"), HasSubstr("of C/Buy/Icon"))));
+}
+
 // Filled greedily, the first line would take all but "earned:"; the two lines are evened out instead.
 TEST_F(InterfaceTest, AWrappedTextLeavesNoWordAloneOnItsLastLine) {
   LoadYaml("- {name: T, Canvas: {}, UiRect: {size: [700, 200]}, Text: {size: 40, wraps: true}}");
@@ -204,6 +224,22 @@ TEST_F(InterfaceTest, AWrappedTextLeavesNoWordAloneOnItsLastLine) {
       places, [lastLine](const Text::Place& place) { return std::abs(place.area.Center().y - lastLine) < 1; });
   EXPECT_GT(onLastLine, static_cast<long>(std::string_view("earned:").size()));
   EXPECT_FALSE(text.Overflows());
+}
+
+// Evened out, each of these would end its first line on the 3 and start the next with its unit.
+TEST_F(InterfaceTest, AWrappedTextKeepsANumberWithTheWordAfterIt) {
+  LoadYaml("- {name: T, Canvas: {}, UiRect: {size: [560, 200]}, Text: {size: 40, wraps: true}}");
+  auto& text = At("T").Require<Text>();
+  for (const char* line : {"Станки и лодка 3 минуты работают вдвое", "運び手と船の速さ3分間だけ倍にする"}) {
+    SCOPED_TRACE(line);
+    text.SetText(line);
+    ASSERT_EQ(text.LineCount(), 2);
+    const std::vector<Text::Place> places = text.Places();
+    const auto three = std::ranges::find(places, U'3', &Text::Place::character);
+    ASSERT_NE(three, places.end());
+    ASSERT_NE(three + 1, places.end());
+    EXPECT_NEAR(three->area.Center().y, (three + 1)->area.Center().y, 1);
+  }
 }
 
 TEST_F(InterfaceTest, TextsFollowTheLanguageAndFallBackOnEnglish) {

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include <gmock/gmock.h>
 
 #include "core/economy/currency_system.h"
@@ -6,6 +8,7 @@
 #include "core/save/player_data.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
 #include "interface/dialogs/single_map_controller.h"
 #include "interface/hud/island_progress_controller.h"
 #include "machine_area/items/weed_item_pool.h"
@@ -268,17 +271,33 @@ TEST(Production, TheFirstMachineBubblePointsAtItsPadWhereverThePadIsSeen) {
   game.SailTo(2);
   const std::string bubble = "MachineAreaGuideController/Bubble";
   const auto& fade = game.At(bubble).Require<engine::FadeGroup>();
-  // Beside the pad, across the deck from it, and on the bridge.
-  for (const engine::Vec3& spot :
-       {engine::Vec3(0, 0, -1.6f), engine::Vec3(-2.2f, 0, -1.8f), engine::Vec3(0, 0, 0.5f)}) {
-    game.DriveTo(game.At("Home").Position() + spot);
+  // The texts under the buttons down the left side, such as the income offer's gain, which the bubble must not hide.
+  std::vector<const engine::Node*> captions;
+  std::vector<const engine::Node*> left{&game.At("UICanvas/UIHome/Left")};
+  while (!left.empty()) {
+    const engine::Node* node = left.back();
+    left.pop_back();
+    if (node->Get<engine::Text>() != nullptr) captions.push_back(node);
+    for (const engine::Node* child : node->Children()) left.push_back(child);
+  }
+  // Where the player lands, which puts the pad near the left side of a short window; beside the pad, across the deck
+  // from it, and on the bridge.
+  for (const std::optional<engine::Vec3>& spot : std::initializer_list<std::optional<engine::Vec3>>{
+           std::nullopt, engine::Vec3(0, 0, -1.6f), engine::Vec3(-2.2f, 0, -1.8f), engine::Vec3(0, 0, 0.5f)}) {
+    const engine::Vec3 offset = spot.value_or(engine::Vec3(0));
+    if (spot) game.DriveTo(game.At("Home").Position() + *spot);
     game.Wait(1s);
-    ASSERT_TRUE(game.IsShown(bubble) && fade.alpha == 1) << spot.x << " " << spot.z;
+    ASSERT_TRUE(game.IsShown(bubble) && fade.alpha == 1) << offset.x << " " << offset.z;
     const engine::Rect tail = test::OnScreenInterface(game.At(bubble + "/Tail"));
     const engine::Vec2 pad = test::OnScreen(Part("FirstMachineTip").Position());
-    EXPECT_NEAR(tail.Center().x, pad.x, tail.Size().x) << spot.x << " " << spot.z;
-    EXPECT_GT(tail.min.y, pad.y) << spot.x << " " << spot.z;
-    EXPECT_LT(tail.min.y, pad.y + 0.1f * game.host.screen.size.y) << spot.x << " " << spot.z;
+    EXPECT_NEAR(tail.Center().x, pad.x, tail.Size().x) << offset.x << " " << offset.z;
+    EXPECT_GT(tail.min.y, pad.y) << offset.x << " " << offset.z;
+    EXPECT_LT(tail.min.y, pad.y + 0.1f * game.host.screen.size.y) << offset.x << " " << offset.z;
+    for (const engine::Node* caption : captions) {
+      if (!caption->IsActive() || caption->Require<engine::Text>().GetText().empty()) continue;
+      EXPECT_FALSE(test::Overlap(test::OnScreenInterface(game.At(bubble)), test::OnScreenInterface(*caption)))
+          << caption->Path() << " at " << offset.x << " " << offset.z;
+    }
   }
   // Out on the island the pad is out of sight, and so is the bubble, until the pad comes back into view.
   game.DriveTo(game.At("Home").Position() + engine::Vec3(0, 0, 3));

@@ -100,6 +100,10 @@ void AddCrowding(const engine::Node& node, engine::Text& text, const std::vector
   const engine::Node* button = ButtonOf(node);
   if (button == nullptr || !Holds(engine::WorldRectOf(*button), words)) return;
   const engine::Rect edges = engine::WorldRectOf(*button);
+  // The mark on a badge that sticks out over the button's edge belongs to the badge, not to the button's face.
+  for (const engine::Node* above = node.Parent(); above != button; above = above->Parent()) {
+    if (above->Get<engine::Image>() != nullptr && !Holds(edges, engine::WorldRectOf(*above))) return;
+  }
   // Across only: a line's height already holds some room above and below its letters.
   if (const float gap = std::min(words.min.x - edges.min.x, edges.max.x - words.max.x);
       gap < kButtonPadding - kTolerance) {

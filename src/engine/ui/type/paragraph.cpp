@@ -18,10 +18,13 @@ bool IsUnspacedScript(char32_t character) {
 bool IsDigit(char32_t character) { return character >= U'0' && character <= U'9'; }
 
 /// A path or address breaks after a slash within it, but not after the one that starts it, and a count such as 40/300
-/// stays whole. `earlier` is the letter before `before`, or zero.
+/// stays whole. A number stays with the word that follows it, as in "3 minutes" or 3分, which read as one. `earlier`
+/// is the letter before `before`, or zero.
 bool MayBreakBetween(char32_t earlier, char32_t before, char32_t after) {
   if (kNeverFirst.find(after) != std::u32string_view::npos) return false;
   if (kNeverLast.find(before) != std::u32string_view::npos) return false;
+  if (IsDigit(before) && IsUnspacedScript(after)) return false;
+  if (before == U' ' && IsDigit(earlier) && !IsDigit(after) && after != U'\n') return false;
   const bool inPath = before == U'/' && !IsDigit(after) && earlier != 0 && earlier != U' ';
   return before == U' ' || before == U'-' || inPath || IsUnspacedScript(before) || IsUnspacedScript(after);
 }

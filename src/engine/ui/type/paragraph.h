@@ -16,7 +16,8 @@ struct Paragraph {
     float width = 0;
   };
 
-  /// Breaks at line feeds, after spaces, hyphens and the slashes of paths, and between Chinese and Japanese characters.
+  /// Breaks at line feeds, after spaces, hyphens and the slashes of paths, and between Chinese and Japanese characters,
+  /// but not between a number and the word after it.
   static Paragraph Wrap(std::span<const Letter> letters, std::span<const float> advances, float room);
 
   std::vector<Line> lines;
