@@ -108,11 +108,12 @@ TEST_F(ProductionLayout, AnAreaThatAppearsLeavesItsBuyerOnOpenDeck) {
 }
 
 TEST_F(ProductionLayout, APadAnswersAWalkerAnywhereOnItsMarking) {
-  // A marking that shows more than its trigger answers to makes the player step about on foot, wondering, so each
-  // answers a walker whose middle is on it, and a little beyond. That is its middle as the camera shows it: the slant
-  // puts the walker's middle, and so where the player takes it to stand, further up the deck than its feet.
+  // A marking that shows more than its trigger answers to makes the player step about on foot, wondering. Some take
+  // the walker to stand where its middle is seen, which the camera's slant shows further up the deck, others where its
+  // feet are: each pad answers the first anywhere on its marking and a little beyond, and the pads that are used most,
+  // the doors' and the intake's, the second as well. Production's small pads stand too close for that.
   constexpr float kBeyondTheRim = 0.01f;
-  constexpr float kSamePlace = 0.05f;
+  constexpr float kSamePlace = 0.1f;
   const auto bodies = app.At("Assets/Home/-1_-1").GetAllBelow<engine::CharacterController>();
   ASSERT_EQ(bodies.size(), 1u);
   const Shape body = bodies.front()->WorldShape();
@@ -126,22 +127,30 @@ TEST_F(ProductionLayout, APadAnswersAWalkerAnywhereOnItsMarking) {
     if (renderer->GetMesh() == ring) markings.push_back(renderer->Bounds());
   }
   int checked = 0;
+  int byFeet = 0;
   for (Node* root : {&Area(), &app.At("Assets/Trigger")}) {
     for (const auto* trigger : root->GetAllBelow<engine::CylinderCollider>()) {
       const Node& pad = trigger->GetNode();
       // The sale point's own zone opens this one's panel, so it may stay small.
       if (pad.name == "Area1") continue;
       const Shape zone = trigger->WorldShape();
-      const auto marking = std::ranges::find_if(markings, [&zone, seenFurther](const engine::Bounds& drawn) {
-        return std::hypot(drawn.Center().x - zone.center.x, drawn.Center().z - zone.center.z - seenFurther) <
-               kSamePlace;
-      });
+      const auto offMiddle = [&zone](const engine::Bounds& drawn, float further) {
+        return std::hypot(drawn.Center().x - zone.center.x, drawn.Center().z - further - zone.center.z);
+      };
+      const auto marking = std::ranges::find_if(
+          markings, [&](const engine::Bounds& drawn) { return offMiddle(drawn, seenFurther / 2) < kSamePlace; });
       if (marking == markings.end()) continue;
-      EXPECT_GE(zone.halfSize.x + walker, (marking->max.x - marking->min.x) / 2 + kBeyondTheRim) << pad.Path();
+      const float rim = (marking->max.x - marking->min.x) / 2 + kBeyondTheRim;
+      EXPECT_GE(zone.halfSize.x + walker, offMiddle(*marking, seenFurther) + rim) << pad.Path() << " by its middle";
+      if (pad.Parent()->name == "Trigger" || pad.name == "IntakePad") {
+        EXPECT_GE(zone.halfSize.x + walker, offMiddle(*marking, 0) + rim) << pad.Path() << " by its feet";
+        ++byFeet;
+      }
       ++checked;
     }
   }
   EXPECT_GE(checked, 20);
+  EXPECT_GE(byFeet, 6);
 }
 
 TEST_F(ProductionLayout, AFullStoreHidesNoPadBehindItFromTheHomeView) {
