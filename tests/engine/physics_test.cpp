@@ -220,6 +220,19 @@ TEST_F(PhysicsTest, ARandomWalkNeverEscapesAConcaveFenceNorSticks) {
   }
 }
 
+TEST_F(PhysicsTest, ABodyPushedSquareAtARailJustShortOfItsEndGoesRoundIt) {
+  Load(R"({name: Rail, Fence: {points: [[0, -3], [0, 0]]}},
+          {name: Body, CharacterController: {radius: 0.2}})");
+  const Vec3 push(-0.01f, 0, 0);
+  // How far short of the end the body stands, and whether it gets round.
+  const std::tuple<float, bool> cases[] = {{0, true}, {0.02f, true}, {0.04f, true}, {1, false}};
+  for (const auto& [short_of_it, goesRound] : cases) {
+    Put({0.2f, -short_of_it});
+    for (int i = 0; i < 80; ++i) Body().Move(push);
+    EXPECT_EQ(Place().x < 0, goesRound) << short_of_it << " short, at " << Place().x << ", " << Place().y;
+  }
+}
+
 TEST_F(PhysicsTest, ALargeBodyPutIntoAWallComesOutOnItsOwnSide) {
   Load(R"({name: Shore, Fence: {closed: true, points: [[0, 0], [6, 0], [6, 3]]}},
           {name: Hut, position: [4.5, 0, 0.3], BoxCollider: {size: [1, 1, 0.6]}},

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "core/save/player_data.h"
@@ -40,13 +42,31 @@ void Aim(TestGame& game, Vec2 point, float heading, float distance, float offset
   ASSERT_LT(glm::distance(Place(), start), 1e-4f) << "the carrier fits there";
 }
 
-/// Holds the drag for `kPush`, and answers how far the carrier went in its last steps.
-float Push(TestGame& game, float heading) {
+/// Holds the drag for `kPush`, and answers where the carrier was after each step.
+std::vector<Vec2> Drive(TestGame& game, float heading) {
   std::vector<Vec2> trail;
   game.afterStep = [&trail](test::Time) { trail.push_back(Place()); };
   game.Steer(Heading(heading), kPush);
   game.afterStep = {};
+  return trail;
+}
+
+/// How far the carrier went in the last steps of a push.
+float Push(TestGame& game, float heading) {
+  const std::vector<Vec2> trail = Drive(game, heading);
   return glm::distance(trail.back(), trail[trail.size() - kLastSteps]);
+}
+
+/// The least that the carrier went in any `kLastSteps` of a push while it was still at `point`. Once it has gone
+/// round, it may come to a stop against something else.
+float LeastAt(const std::vector<Vec2>& trail, Vec2 point) {
+  constexpr float kAtThePoint = 0.05f;
+  float least = std::numeric_limits<float>::max();
+  for (size_t step = kLastSteps; step < trail.size(); ++step) {
+    if (glm::distance(trail[step], point) > Radius() + kAtThePoint) continue;
+    least = std::min(least, glm::distance(trail[step], trail[step - kLastSteps]));
+  }
+  return least;
 }
 
 TEST(Rails, EveryCarrierSlidesRoundTheirEndsAndAlongThem) {
@@ -97,10 +117,10 @@ TEST(Rails, EveryCarrierSlidesRoundTheirEndsAndAlongThem) {
 
     for (const Post& post : posts) {
       Aim(game, post.point, post.heading, post.distance, post.offset);
-      const float run = Push(game, post.heading);
+      const std::vector<Vec2> trail = Drive(game, post.heading);
       ASSERT_TRUE(game.IsInPlay()) << post.where;
-      // Slowed while it slides round, but never held.
-      EXPECT_GT(run, unhindered / 3) << post.where;
+      // Slowed while it slides round, but never held there.
+      EXPECT_GT(LeastAt(trail, post.point), unhindered / 3) << post.where;
     }
 
     for (const Rail& rail : rails) {

@@ -26,8 +26,9 @@ void CharacterController::Move(Vec3 motion) {
   const float distance = glm::length(motion);
   if (!IsLive() || !std::isfinite(distance)) return;
   LeaveWalls();
-  // Going round a corner can carry the body a little further than it meant to go.
-  Shift(WallsWithin(2 * distance).Slide(OnGround(motion)), motion.y);
+  // Going round a corner can carry the body a little further than it meant to go, and a body held at a wall looks to
+  // the side for a way round.
+  Shift(WallsWithin(2 * distance + Walls::kAsideReach * WorldShape().halfSize.x).Slide(OnGround(motion)), motion.y);
 }
 
 bool CharacterController::IsGrounded() const { return GetNode().Position().y <= kGroundTolerance; }

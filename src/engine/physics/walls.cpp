@@ -14,6 +14,12 @@ constexpr int kMostPushes = 16;
 /// In radii. A body that goes no further than this at a time is always pushed back to the side that it came from.
 constexpr float kStride = 0.25f;
 constexpr int kSearchDirections = 64;
+/// A push that gets the body less than this share of its way is held...
+constexpr float kHeadOn = 0.25f;
+/// ...and then it looks `kAsideReach` radii to either side for a way round, in so many steps.
+constexpr int kAsideSteps = 8;
+/// A place to the side counts as reached when the body comes this near it, in shares of the way there.
+constexpr float kAsideTolerance = 0.25f;
 
 Vec2 Across(Vec2 axis) { return {-axis.y, axis.x}; }
 
@@ -70,8 +76,32 @@ std::optional<Vec2> Walls::NearestFreePlace() const {
 
 Vec2 Walls::Slide(Vec2 motion) const {
   if (walls_.empty()) return motion;
+  const Vec2 place = SlideFrom({}, motion);
+  if (!IsHeld(place, motion)) return place;
+  // Pushed square at a rail just short of its end, or at the end itself, the body gives way to the side where a push
+  // gets it round. Nothing about a wall that a push meets head-on tells it which way to go, and so it would stay.
+  const float length = glm::length(motion);
+  const Vec2 across = Across(motion / length);
+  for (int i = 1; i <= kAsideSteps; ++i) {
+    const float offset = kAsideReach * radius_ * static_cast<float>(i) / kAsideSteps;
+    for (const float side : {1.0f, -1.0f}) {
+      const Vec2 aside = across * (side * offset);
+      if (glm::distance(SlideFrom({}, aside), aside) > kAsideTolerance * offset) continue;
+      // Taken from where the first push from there has brought it up against whatever stands in the way.
+      const Vec2 up = SlideFrom(aside, motion);
+      const Vec2 onwards = SlideFrom(up, motion) - up;
+      if (IsHeld(onwards, motion) || glm::dot(onwards, motion) < 0) continue;
+      return SlideFrom({}, across * (side * std::min(length, offset)));
+    }
+  }
+  return place;
+}
+
+bool Walls::IsHeld(Vec2 moved, Vec2 motion) { return glm::length(moved) < kHeadOn * glm::length(motion); }
+
+Vec2 Walls::SlideFrom(Vec2 start, Vec2 motion) const {
   const int strides = static_cast<int>(std::ceil(glm::length(motion) / (kStride * radius_)));
-  Vec2 place;
+  Vec2 place = start;
   for (int i = 0; i < strides; ++i) {
     const Vec2 wanted = place + motion / static_cast<float>(strides);
     const Vec2 pushed = PushedOut(wanted);

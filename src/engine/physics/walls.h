@@ -16,6 +16,9 @@ inline Vec2 OnGround(Vec3 vector) { return {vector.x, vector.z}; }
 /// them exact anywhere in the world.
 class Walls {
  public:
+  /// How far to either side, in radii, a body that is held at a wall looks for a way round it.
+  static constexpr float kAsideReach = 0.5f;
+
   /// Only what comes within `reach` of the body's centre is kept.
   Walls(Vec3 bodyCenter, float bodyRadius, float reach);
 
@@ -48,6 +51,10 @@ class Walls {
     float rounding = 0;
   };
 
+  /// Whether a push by `motion` that got the body `moved` left it all but standing.
+  static bool IsHeld(Vec2 moved, Vec2 motion);
+  /// The slide, from a place near the body.
+  Vec2 SlideFrom(Vec2 start, Vec2 motion) const;
   void Add(const Wall& wall);
   Push DeepestPush(Vec2 place) const;
   Vec2 PushedOut(Vec2 place) const;
