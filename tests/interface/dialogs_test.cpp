@@ -56,7 +56,7 @@ TEST(Dialogs, TheOneBelowCanBeUsedAgainWhenTheOneAboveCloses) {
   game.Tap("UICanvas/UIHome/Top/Settings");
   game.Wait(1s);
   InGameArouse::ArouseTripleDiamond(2);
-  game.Wait(7s);  // Until its bar has run down.
+  game.Wait(11s);  // Until its bar has run down.
   game.Tap(Panel("Setting", "Sound"));
   EXPECT_FALSE(ArchiveSystem::Sound());
   EXPECT_FALSE(game.IsShown(Panel("Setting", "Language")));
@@ -162,7 +162,7 @@ TEST(Rewards, DiamondsArePaidOnceOrThreeTimesWhateverTheOrder) {
   InGameArouse::ArouseTripleDiamond(10);
   game.Wait(1s);
   game.Tap(Panel("MultiDiamond", "Video"));
-  game.Wait(4s);
+  game.Wait(8s);
   EXPECT_EQ(ArchiveSystem::DiamondAmount(), 2) << "the bar still runs";
   game.Wait(2s);
   EXPECT_EQ(ArchiveSystem::DiamondAmount(), 12);
@@ -350,7 +350,7 @@ TEST(Customer, TakesTheLoadForDiamondsAndShufflesTheAnswers) {
     game.Tap(Panel("SmokerTalking", "Answers/1"));
     game.Wait(1s);
     game.Tap(Panel("SmokerTalking", "Next"));
-    game.Wait(7s);  // Until the reward's bar has run down.
+    game.Wait(11s);  // Until the reward's bar has run down.
     rewards.insert(ArchiveSystem::DiamondAmount());
   }
   EXPECT_THAT(rewards, testing::ElementsAre(2, 3));

@@ -40,7 +40,7 @@ TEST(Targets, TheFirstIslandFromTheFirstCutToTheSecondByTouch) {
   const double expected = game.Dollars() + carried * game.PriceOf("28a60c") +
                           static_cast<double>(InGameStaticConfig::instance().twoStarsReward.at(1));
   game.DriveTo("Trigger/RecycleStore");
-  game.Wait(10s);  // The sale, and the bar of the reward for the stars.
+  game.Wait(14s);  // The sale, and the bar of the reward for the stars.
   EXPECT_EQ(game.TextAt(kHome + "Top/Targets/Main"), fmt::format("{}/103", carried));
   EXPECT_TRUE(game.IsShown(kHome + "Top/Targets/Main/Icon/Done")) << "the count goes on past the target, ticked";
   EXPECT_EQ(game.Dollars(), expected);
@@ -48,7 +48,7 @@ TEST(Targets, TheFirstIslandFromTheFirstCutToTheSecondByTouch) {
   EXPECT_TRUE(game.IsShown("Trigger/NextLevelStore/Effect"));
 
   game.Restart();
-  game.Wait(7s);
+  game.Wait(11s);
   EXPECT_EQ(ArchiveSystem::DiamondAmount(), 2) << "the stars are paid once";
   game.DriveTo("Trigger/NextLevelStore");
   game.Wait(1500ms);
@@ -61,13 +61,13 @@ TEST(Targets, TheFirstIslandFromTheFirstCutToTheSecondByTouch) {
 }
 
 TEST(Targets, TheStarsArePaidOnceWheneverTheGameIsClosed) {
-  for (const test::Time moment : {500ms, 3000ms, 6000ms}) {  // In flight, on offer, paid.
+  for (const test::Time moment : {500ms, 3000ms, 13000ms}) {  // In flight, on offer, paid.
     TestGame game;
     game.dismissWelcome = false;
     while (!IslandProgressController::EnableNext()) PlayerData::MachineAreaData().AddWeedItem("28a60c");
     game.Wait(moment);
     game.Restart();
-    game.Wait(7s);
+    game.Wait(11s);
     EXPECT_EQ(game.Dollars(), InGameStaticConfig::instance().twoStarsReward.at(1)) << moment.count();
     EXPECT_EQ(ArchiveSystem::DiamondAmount(), 2) << moment.count();
   }
