@@ -31,6 +31,8 @@ constexpr float kHeldShare = 0.5f;
 /// ...and a hold longer than this is a snag.
 constexpr int kLongestHoldSteps = 18;
 constexpr test::Time kPanelOpening = 700ms;
+/// Longer than any drive across the barge takes.
+constexpr test::Time kLongestDrive = 30s;
 constexpr const char* kPanels = "BaseBuildUIManager/BG/Panels";
 
 /// A straight way counts as free when the carrier passes everything solid by this much.
@@ -181,8 +183,13 @@ class Driver {
   }
 
   void Drive(const std::vector<Vec2>& route, const std::string& what) {
+    constexpr float kThere = 0.08f;
     trail_.clear();
-    game_.DriveAlong(route);
+    game_.DriveAlong(route, kLongestDrive);
+    const Vec2 end = route.back() - engine::OnGround(TestGame::At("Home").Position());
+    if (TestGame::IsInPlay() && glm::distance(Place(), end) > kThere) {
+      ADD_FAILURE() << what << ": never got there, and stopped at " << Here();
+    }
     int held = 0;
     for (size_t step = 1; step < trail_.size(); ++step) {
       held = glm::distance(trail_[step], trail_[step - 1]) < kHeldShare * open_ ? held + 1 : 0;
@@ -343,6 +350,80 @@ INSTANTIATE_TEST_SUITE_P(Decks, StraightWays,
                          testing::Values(Deck{1, 0, -1}, Deck{1, 0, 4}, Deck{2, 0, -1}, Deck{2, 1, -1}, Deck{2, 1, 4},
                                          Deck{3, 1, -1}, Deck{3, 1, 4}, Deck{3, 2, -1}, Deck{3, 2, 4}, Deck{4, 3, -1},
                                          Deck{4, 3, 4}, Deck{8, 5, -1}, Deck{8, 5, 4}));
+
+/// One end of a way that a player takes by eye: a pad, where it answers, or a place on the deck.
+struct End {
+  const char* pad;
+  Vec2 at;
+};
+
+/// A way that players were seen to take across the barge, in its own coordinates.
+struct Way {
+  const char* what;
+  End from;
+  End to;
+  /// Hugging a wall, where only the walker fits.
+  bool onFootOnly = false;
+};
+
+Vec2 OnDeck(const End& end) {
+  if (end.pad != nullptr) return engine::OnGround(TestGame::WhereItAnswers(TestGame::At(end.pad)));
+  return engine::OnGround(TestGame::At("Home").Position()) + end.at;
+}
+
+/// Drives each way straight, on foot and in the largest vehicle, on the deck that `save` lays out.
+void DriveStraight(const std::function<void(int vehicle)>& save, const std::vector<Way>& ways) {
+  for (const int vehicle : {-1, 4}) {
+    TestGame game([&save, vehicle](TestGame&) { save(vehicle); });
+    Driver driver(game);
+    driver.MeasureOpenDeck({-1, 0});
+    for (const Way& way : ways) {
+      if (way.onFootOnly && vehicle != -1) continue;
+      const Vec2 from = OnDeck(way.from);
+      const Vec2 to = OnDeck(way.to);
+      driver.PutDown(from, to);
+      const Node* destination = way.to.pad != nullptr ? &TestGame::At(way.to.pad) : nullptr;
+      const std::string what = fmt::format("{} in vehicle {}", way.what, vehicle);
+      EXPECT_EQ(driver.Follow({to}, what, destination), 0) << what;
+      if (!TestGame::IsInPlay()) driver.ClosePanel();
+    }
+  }
+}
+
+constexpr const char* kWorkshop = "Trigger/PropertyStore";
+constexpr const char* kGasStation = "Trigger/PetrolStation";
+constexpr const char* kMuseum = "Trigger/HandBookStore";
+
+TEST(StraightWays, AlongTheRowsOfBuildingsNothingHoldsAndNoOtherDoorOpens) {
+  // West of the factory's chimney, where the way round the row turns north.
+  const Vec2 byTheChimney{0.5f, -2.85f};
+  // In front of the museum's door.
+  const Vec2 pastTheFactory{2.3f, -2.88f};
+  // Along the front of the factory and the museum, close enough for the largest vehicle to brush it.
+  const float front = -2.77f;
+  const std::vector<Way> ways = {
+      {"east from the workshop to the gas station", {kWorkshop, {}}, {kGasStation, {}}},
+      {"west from the gas station to the workshop", {kGasStation, {}}, {kWorkshop, {}}},
+      {"west from the museum round the row", {kMuseum, {}}, {nullptr, byTheChimney}},
+      {"east round the row to the museum", {nullptr, byTheChimney}, {kMuseum, {}}},
+      {"west along the row", {nullptr, {2.7f, front}}, {nullptr, byTheChimney}},
+      {"east along the row", {nullptr, {0.6f, front}}, {nullptr, pastTheFactory}},
+      {"west along the row, brushing it", {nullptr, {2.7f, -2.665f}}, {nullptr, byTheChimney}, true},
+  };
+  for (const int island : {1, 3}) {
+    DriveStraight([island](int vehicle) { SaveDeck({island, island == 1 ? 0 : 1, vehicle}); }, ways);
+  }
+}
+
+TEST(StraightWays, NorthBesideTheChevronsThePlayerSlidesRoundTheFactory) {
+  // Up beside the chevrons, which lead north past the factory's chimney, with production open.
+  std::vector<Way> ways;
+  for (const float x : {0.62f, 0.72f, 0.8f, 0.88f}) {
+    ways.push_back({"north past the chimney", {nullptr, {x, -3.3f}}, {nullptr, {x, -1.25f}}});
+  }
+  ways.push_back({"north-east past the chimney", {nullptr, {0.62f, -3.3f}}, {nullptr, {0.95f, -1.25f}}});
+  DriveStraight([](int vehicle) { SaveDeck({8, 5, vehicle}); }, ways);
+}
 
 TEST(StraightWays, TheGuideArrowPointsFromTheSalePointAlongAFreeWayOntoThePier) {
   for (const int vehicle : {-1, 4}) {

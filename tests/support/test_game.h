@@ -45,6 +45,8 @@ class TestGame : public TestApp {
   /// Steers along a way in world x and z, as a player who follows it by eye, and stops at its end or when a zone takes
   /// over.
   void DriveAlong(const std::vector<engine::Vec2>& route);
+  /// The same, but gives up without complaint after `longest`, as a player who has been held up for that long.
+  void DriveAlong(const std::vector<engine::Vec2>& route, Time longest);
   /// Mows until at least so many more plants are cut, and lets the pieces land.
   void CutPlants(int count);
   /// Mows the nearest plants for as long as `more` answers true and play goes on. False if none was left standing.

@@ -69,6 +69,11 @@ void TestGame::DriveAlong(const std::vector<Vec2>& route) {
   Follow(route, [] { return false; });
 }
 
+void TestGame::DriveAlong(const std::vector<Vec2>& route, Time longest) {
+  const double end = engine::GameTime() + longest.count();
+  Follow(route, [end] { return engine::GameTime() > end; });
+}
+
 void TestGame::CutPlants(int count) {
   constexpr float kIntoTheField = 0.6f;
   const int goal = CutCount() + count;
