@@ -258,6 +258,33 @@ TEST_F(Render, TextInTheWorldStaysOverAModelThatStandsBehindIt) {
   EXPECT_GT(lettersHidden(), 20) << "The model stands in front.";
 }
 
+TEST_F(Render, TextInTheWorldIsHiddenByTheLoadOfAModelThatStandsInFrontOfIt) {
+  // The sign leans back to face the camera, and the model stands on the ground just before its foot, low enough to be
+  // on the far side of the sign's plane, while its tall load rises in front of the letters.
+  LoadYaml(R"(
+- name: Sign
+  position: [0, 1, 0]
+  rotation: [45, 0, 0]
+  scale: 0.012
+  Canvas: {space: World}
+  UiRect: {size: [200, 120]}
+  Text: {text: "HI", size: 120, color: ffffff}
+- name: Model
+  position: [0, 0, -0.5]
+  Silhouette: {load: Load}
+  children:
+    - {name: Body, position: [0, 0.4, 0], scale: [0.4, 0.8, 0.4], MeshRenderer: {mesh: Block}}
+    - name: Load
+      children: [{position: [0, 1.4, 0], scale: [0.5, 2, 0.3], MeshRenderer: {mesh: Block, material: {tint: 2050a0}}}]
+)");
+  const Vec3 letter{0, 1, 0};
+  const Bitmap loaded = Picture();
+  At("Model/Load").SetActive(false);
+  const Vec3 sign = ColorAt(Picture(), letter);
+  ASSERT_GT(sign.b, 0.98f) << "A letter is there.";
+  EXPECT_LT(ColorAt(loaded, letter).b, 0.8f) << "The load hides the letter.";
+}
+
 TEST_F(Render, BoundsAreCurrentWhileHidden) {
   LoadYaml(R"(
 - name: Hidden
