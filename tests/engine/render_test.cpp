@@ -221,8 +221,8 @@ TEST_F(Render, UnderItsLoadAModelShowsItsShapeWithAnOutlineButNotItsBed) {
   EXPECT_GT(outline, 250);
 }
 
-TEST_F(Render, TextInTheWorldStaysOverAModelThatStandsBehindIt) {
-  LoadYaml(R"(
+/// White letters on a sign that leans back to face the camera.
+constexpr std::string_view kSign = R"(
 - name: Sign
   position: [0, 1, 0]
   rotation: [45, 0, 0]
@@ -230,6 +230,10 @@ TEST_F(Render, TextInTheWorldStaysOverAModelThatStandsBehindIt) {
   Canvas: {space: World}
   UiRect: {size: [200, 120]}
   Text: {text: "HI", size: 120, color: ffffff}
+)";
+
+TEST_F(Render, TextInTheWorldStaysOverAModelThatStandsBehindIt) {
+  LoadYaml(std::string(kSign) + R"(
 - name: Model
   position: [0, 0, 0.6]
   Silhouette: {}
@@ -261,14 +265,7 @@ TEST_F(Render, TextInTheWorldStaysOverAModelThatStandsBehindIt) {
 TEST_F(Render, TextInTheWorldIsHiddenByTheLoadOfAModelThatStandsInFrontOfIt) {
   // The sign leans back to face the camera, and the model stands on the ground just before its foot, low enough to be
   // on the far side of the sign's plane, while its tall load rises in front of the letters.
-  LoadYaml(R"(
-- name: Sign
-  position: [0, 1, 0]
-  rotation: [45, 0, 0]
-  scale: 0.012
-  Canvas: {space: World}
-  UiRect: {size: [200, 120]}
-  Text: {text: "HI", size: 120, color: ffffff}
+  LoadYaml(std::string(kSign) + R"(
 - name: Model
   position: [0, 0, -0.5]
   Silhouette: {load: Load}
