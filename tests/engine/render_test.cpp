@@ -221,8 +221,8 @@ TEST_F(Render, UnderItsLoadAModelShowsItsShapeWithAnOutlineButNotItsBed) {
   EXPECT_GT(outline, 250);
 }
 
-TEST_F(Render, TextInTheWorldStaysOverAModelThatStandsBehindIt) {
-  LoadYaml(R"(
+/// White letters on a sign that leans back to face the camera.
+constexpr std::string_view kSign = R"(
 - name: Sign
   position: [0, 1, 0]
   rotation: [45, 0, 0]
@@ -230,6 +230,10 @@ TEST_F(Render, TextInTheWorldStaysOverAModelThatStandsBehindIt) {
   Canvas: {space: World}
   UiRect: {size: [200, 120]}
   Text: {text: "HI", size: 120, color: ffffff}
+)";
+
+TEST_F(Render, TextInTheWorldStaysOverAModelThatStandsBehindIt) {
+  LoadYaml(std::string(kSign) + R"(
 - name: Model
   position: [0, 0, 0.6]
   Silhouette: {}
@@ -256,6 +260,26 @@ TEST_F(Render, TextInTheWorldStaysOverAModelThatStandsBehindIt) {
   EXPECT_EQ(lettersHidden(), 0);
   At("Model").SetPosition({0, 0.85f, -0.25f});
   EXPECT_GT(lettersHidden(), 20) << "The model stands in front.";
+}
+
+TEST_F(Render, TextInTheWorldIsHiddenByTheLoadOfAModelThatStandsInFrontOfIt) {
+  // The sign leans back to face the camera, and the model stands on the ground just before its foot, low enough to be
+  // on the far side of the sign's plane, while its tall load rises in front of the letters.
+  LoadYaml(std::string(kSign) + R"(
+- name: Model
+  position: [0, 0, -0.5]
+  Silhouette: {load: Load}
+  children:
+    - {name: Body, position: [0, 0.4, 0], scale: [0.4, 0.8, 0.4], MeshRenderer: {mesh: Block}}
+    - name: Load
+      children: [{position: [0, 1.4, 0], scale: [0.5, 2, 0.3], MeshRenderer: {mesh: Block, material: {tint: 2050a0}}}]
+)");
+  const Vec3 letter{0, 1, 0};
+  const Bitmap loaded = Picture();
+  At("Model/Load").SetActive(false);
+  const Vec3 sign = ColorAt(Picture(), letter);
+  ASSERT_GT(sign.b, 0.98f) << "A letter is there.";
+  EXPECT_LT(ColorAt(loaded, letter).b, 0.8f) << "The load hides the letter.";
 }
 
 TEST_F(Render, BoundsAreCurrentWhileHidden) {

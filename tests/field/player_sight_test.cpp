@@ -199,11 +199,11 @@ TEST(PlayerSight, TheWalkerAndTheLargestVehicleShowUnderAFullLoadAlsoAfterAResta
 
 TEST(PlayerSight, TheWalkerAndTheCartStandOutFromAFullStackOfTheSecondIslandsCropAlsoWithTheGiantBlade) {
   // A stack taller than the carrier, of blue and green pieces, over blue and green plants, where a blue tint that only
-  // changes a pixel a little would be lost.
+  // changes a pixel a little would be lost, and so would a dark one of about the pieces' own shade.
   constexpr int kFullStack = 400;
-  constexpr int kClearChange = 100;
+  constexpr int kClearChange = 200;
   // Of the part of the carrier's box that the load's box shares, which the carrier does not fill.
-  constexpr float kFewestClear = 0.35f;
+  constexpr float kFewestClear = 0.15f;
   TestGame game(SmallScreen);
   ArchiveSystem::SetCurrentLevel(2);
   for (const int vehicle : {-1, 0}) {
@@ -217,6 +217,9 @@ TEST(PlayerSight, TheWalkerAndTheCartStandOutFromAFullStackOfTheSecondIslandsCro
     game.Wait(500ms);
     EXPECT_GT(OfThePlayer(game, kClearChange, true).share, kFewestClear) << "With the giant blade, " << vehicle;
     BoosterSystem::Remove(BoosterType::LargerBlade);
+    // The first picture after a restart, which shows the carrier from behind under all of its load.
+    game.Restart();
+    EXPECT_GT(OfThePlayer(game, kClearChange, true).share, kFewestClear) << "After a restart, " << vehicle;
   }
 }
 

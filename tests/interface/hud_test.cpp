@@ -7,6 +7,8 @@
 #include "core/save/archive_system.h"
 #include "core/save/machine_area_data.h"
 #include "core/save/player_data.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/design_space.h"
 #include "engine/ui/ui_rect.h"
 #include "interface/dialogs/dialogs_manager.h"
@@ -14,6 +16,7 @@
 #include "interface/hud/booster_model_controller.h"
 #include "interface/hud/island_progress_controller.h"
 #include "support/on_screen.h"
+#include "support/production_setup.h"
 #include "support/test_game.h"
 
 namespace game {
@@ -104,6 +107,42 @@ TEST(StartView, ShowsTheLockedPlotsWholeAndClearOfTheDragHint) {
       }
     }
     EXPECT_GE(whole, 2) << size.x << "x" << size.y;
+  }
+}
+
+TEST(StartView, TheDragHintKeepsClearOfThePadsOnEveryArrival) {
+  // An island later on, where the hint comes back over a deck full of machines and their pads.
+  constexpr int kIsland = 5;
+  constexpr int kAreasOpen = 3;
+  for (const engine::Vec2& size : {engine::Vec2(540, 960), engine::Vec2(720, 960), engine::Vec2(540, 1170)}) {
+    TestGame game([size](TestGame& fresh) {
+      fresh.host.screen = {size};
+      test::SaveAreas(kIsland, kAreasOpen);
+    });
+    game.Wait(1s);
+    const std::string hint = kHome + "Bottom/Hint/";
+    ASSERT_TRUE(game.IsShown(hint + "Text")) << size.x << "x" << size.y;
+    std::vector<std::pair<std::string, engine::Rect>> markings;
+    engine::Slot<engine::Scene>().FindActive([&](engine::Node& node) {
+      const auto* floor = node.Get<engine::MeshRenderer>();
+      if (node.name != "Marking" || floor == nullptr || !floor->IsLive()) return false;
+      const engine::Bounds bounds = floor->Bounds();
+      engine::Rect seen{test::OnScreen(bounds.min), test::OnScreen(bounds.min)};
+      for (const engine::Vec3& corner :
+           {bounds.max, engine::Vec3(bounds.min.x, 0, bounds.max.z), engine::Vec3(bounds.max.x, 0, bounds.min.z)}) {
+        const engine::Vec2 point = test::OnScreen(engine::Vec3(corner.x, bounds.min.y, corner.z));
+        seen = {glm::min(seen.min, point), glm::max(seen.max, point)};
+      }
+      markings.emplace_back(node.Parent()->Path(), seen);
+      return false;
+    });
+    EXPECT_GT(markings.size(), 8U) << size.x << "x" << size.y;
+    for (const std::string part : {"Track", "Hand", "Text"}) {
+      const engine::Rect covered = test::OnScreenInterface(game.At(hint + part));
+      for (const auto& [pad, marking] : markings) {
+        EXPECT_FALSE(test::Overlap(marking, covered)) << size.x << "x" << size.y << " " << part << " and " << pad;
+      }
+    }
   }
 }
 

@@ -25,8 +25,8 @@ constexpr float kScreenMargin = 16;
 constexpr float kButtonPadding = 24;
 /// In design units: how far the letters of two texts may reach into each other before one hides the other.
 constexpr float kOverlap = 4;
-/// In ems of the text: less than a thin space between an inline sprite and a letter reads as one blot.
-constexpr float kSpriteGap = 0.1f;
+/// In ems of the text: less than a thin space between an inline sprite and a letter's outline reads as one blot.
+constexpr float kSpriteGap = 0.15f;
 
 bool IsOnScreen(const engine::Node& node) {
   const engine::Rect rect = engine::WorldRectOf(node);
@@ -86,12 +86,14 @@ engine::Rect WordsOf(const engine::Node& node, const std::vector<engine::Text::P
 /// is meant to overlap it.
 void AddCrowding(const engine::Node& node, engine::Text& text, const std::vector<engine::Text::Place>& places,
                  const std::vector<const engine::Node*>& icons, std::vector<std::string>& flaws) {
+  // A letter's outline reaches out from where its place begins.
+  const float outline = text.style ? text.style->outline : 0;
   for (size_t i = 1; i < places.size(); ++i) {
     const engine::Rect& before = places[i - 1].area;
     const engine::Rect& after = places[i].area;
     const bool sameLine = std::abs(before.Center().y - after.Center().y) < text.ShownSize() * 0.5f;
     if (places[i - 1].isSprite != places[i].isSprite && sameLine &&
-        after.min.x - before.max.x < kSpriteGap * text.ShownSize()) {
+        after.min.x - before.max.x < (kSpriteGap + outline) * text.ShownSize()) {
       flaws.push_back(fmt::format("{}: the sprite in \"{}\" touches a letter", node.Path(), text.GetText()));
       break;
     }
@@ -131,6 +133,25 @@ void AddNearEdge(const engine::Node& node, const engine::Text& text, const engin
   if (const float gap = std::min(room.x, room.y); gap < kScreenMargin - kTolerance) {
     flaws.push_back(
         fmt::format("{}: \"{}\" comes within {:.0f} of the screen's edge", node.Path(), text.GetText(), gap));
+  }
+}
+
+/// A framed panel, a sliced sprite, that runs past the screen's edge, where its frame is lost and what it holds sits on
+/// the edge. One that reaches across the whole screen that way, as a backdrop does, or lies wholly off it, is meant so.
+void AddPanelPastEdge(const engine::Node& node, const engine::Image& image, std::vector<std::string>& flaws) {
+  if (!image.sprite || image.keepAspect || image.sprite->slice.Total() == engine::Vec2(0)) return;
+  const engine::Rect panel = engine::WorldRectOf(node);
+  const engine::Rect screen = engine::DesignScreen();
+  if (Gap(panel, screen) >= 0) return;
+  for (int axis = 0; axis < 2; ++axis) {
+    const bool across =
+        panel.min[axis] <= screen.min[axis] + kTolerance && panel.max[axis] >= screen.max[axis] - kTolerance;
+    const bool past =
+        panel.min[axis] < screen.min[axis] - kTolerance || panel.max[axis] > screen.max[axis] + kTolerance;
+    if (past && !across) {
+      flaws.push_back(
+          fmt::format("{}: runs past the screen's {} edge", node.Path(), axis == 0 ? "side" : "top or bottom"));
+    }
   }
 }
 
@@ -217,6 +238,9 @@ std::vector<std::string> InterfaceFlaws() {
         }
         AddOrphans(node, *text, places, flaws);
       }
+    }
+    if (const auto* image = node.Get<engine::Image>(); image != nullptr && !each.clip) {
+      AddPanelPastEdge(node, *image, flaws);
     }
     if (node.Get<engine::Button>() != nullptr && !each.clip && !IsOnScreen(node)) {
       flaws.push_back(node.Path() + ": is off the screen");

@@ -83,12 +83,17 @@ std::array<Vec4, 4> Project(const Rect& area, const Mat4& toClip) {
   return corners;
 }
 
-/// Whether a point lies on the far side of the plane of a node's x and y from the eye.
+/// Whether a point lies on the far side of a node's x and y from the eye. A sign that leans back to face the camera
+/// still stands where its foot is: a model just before it, below its middle, is on the far side of its plane but in
+/// front of it. So the side is told by the upright plane through the sign's middle, unless the sign lies flat.
 bool IsBehind(const Node& node, Vec3 eye, Vec3 point) {
+  constexpr float kFlat = 0.1f;
   const Mat4& world = node.WorldMatrix();
   const Vec3 origin(world[3]);
-  const Vec3 facing(world[2]);
-  return glm::dot(point - origin, facing) * glm::dot(eye - origin, facing) < 0;
+  const Vec3 facing = Normalized(Vec3(world[2]));
+  const Vec3 level(facing.x, 0, facing.z);
+  const Vec3 across = LengthSquared(level) > kFlat * kFlat ? level : facing;
+  return glm::dot(point - origin, across) * glm::dot(eye - origin, across) < 0;
 }
 
 /// The rectangle that a box in the world covers in clip space, or all of it where the box reaches behind the eye.

@@ -19,7 +19,7 @@ constexpr int kHeavyBatch = 5000;
 constexpr GLint kShapeStencil = 4;
 constexpr GLint kTintedStencil = 1;
 /// How far the outline of a model in sight reaches beyond its shape, as a share of the picture's height.
-constexpr float kOutlineReach = 0.0016f;
+constexpr float kOutlineReach = 0.0026f;
 
 void Switch(GLenum feature, bool on) { on ? glEnable(feature) : glDisable(feature); }
 

@@ -187,10 +187,12 @@ void main() {
 
 // Faces seen edge-on, which make the outline, show more strongly and lighter than those seen straight on, so that the
 // shape reads as a shape and not as a blot. A part hidden by less than the clearance is taken to touch what hides it,
-// and shows no tint. Under its own load (`underLoad` at 1) the tint is deeper and stronger, as a load can cover most of
-// the shape and comes in every colour of the crop; and faces that look up from no higher than the load's floor
-// (`loadFloor`, from the eye) show nothing, as a bed's floor does, so that the load keeps its colours. With a `shift`,
-// in clip space, the shape is drawn a little aside in the light colour alone, to rim it where the load lies round it.
+// and shows no tint. Under its own load (`underLoad` at 1) the tint is much deeper and nearly solid, with less light on
+// its edges, as a load can cover most of the shape and comes in every colour of the crop: a dark figure in a light rim
+// reads on all of them, where a shade of the tint's own hue is lost on pieces of about that shade. Faces that look up
+// from no higher than the load's floor (`loadFloor`, from the eye) show nothing there, as a bed's floor does, so that
+// the load keeps its colours. With a `shift`, in clip space, the shape is drawn a little aside in the light colour
+// alone, to rim it where the load lies round it.
 constexpr Sources kSilhouette{R"(
 uniform vec4 silhouette;
 uniform float underLoad;
@@ -198,9 +200,11 @@ uniform float loadFloor;
 uniform vec2 shift;
 const float kClearance = 0.03;
 const vec3 kLight = vec3(1.0, 0.97, 0.9);
-const float kDeepUnderLoad = 0.45;
-const float kStrongerUnderLoad = 0.15;
+const float kDeepUnderLoad = 0.3;
+const float kStrongerUnderLoad = 0.7;
 const float kOutlineStrength = 0.9;
+const float kEdgeLight = 0.7;
+const float kEdgeLightUnderLoad = 0.3;
 const float kBedThickness = 0.02;
 void Shade() {
   vec3 place = Place();
@@ -211,7 +215,7 @@ void Shade() {
   float bed = underLoad * smoothstep(0.6, 0.85, facing.y) * step(place.y, loadFloor + kBedThickness);
   vec3 body = silhouette.rgb * mix(1.0, kDeepUnderLoad, underLoad);
   float strength = mix(silhouette.a, 1.0, kStrongerUnderLoad * underLoad + 0.4 * edgeOn);
-  paint = vec4(mix(body, kLight, 0.7 * edgeOn * edgeOn), strength);
+  paint = vec4(mix(body, kLight, mix(kEdgeLight, kEdgeLightUnderLoad, underLoad) * edgeOn * edgeOn), strength);
   if (shift != vec2(0.0)) paint = vec4(kLight, kOutlineStrength);
   paint.a *= 1.0 - bed;
 })",

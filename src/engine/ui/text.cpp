@@ -15,7 +15,8 @@ constexpr float kLineHeight = 1.22f;
 /// From the baseline to the middle of a capital letter, which is what looks centred.
 constexpr float kMidHeight = 0.365f;
 constexpr float kSpriteHeight = 1.15f;
-/// Between an inline sprite and a letter right beside it, which would otherwise touch it.
+/// Between an inline sprite and a letter right beside it, which would otherwise touch it. A letter's outline reaches
+/// out of its place, so that comes on top.
 constexpr float kSpriteGap = 0.2f;
 
 constexpr float kShrinkStep = 0.95f;
@@ -134,6 +135,7 @@ const Text::Setting& Text::Typeset() {
   advances.reserve(letters.size());
   // The room that an inline sprite keeps before it.
   std::vector<float> leads(letters.size(), 0);
+  const float gap = kSpriteGap + (style ? style->outline : 0);
   for (size_t i = 0; i < letters.size(); ++i) {
     const Letter& letter = letters[i];
     const Sprite* sprite = SpriteOf(letter);
@@ -141,8 +143,8 @@ const Text::Setting& Text::Typeset() {
       advances.push_back(letter.sprite ? 0 : GetFont().GlyphOf(letter.character, language).advance);
       continue;
     }
-    leads[i] = i > 0 && IsLetter(letters[i - 1]) ? kSpriteGap : 0;
-    const float trail = i + 1 < letters.size() && IsLetter(letters[i + 1]) ? kSpriteGap : 0;
+    leads[i] = i > 0 && IsLetter(letters[i - 1]) ? gap : 0;
+    const float trail = i + 1 < letters.size() && IsLetter(letters[i + 1]) ? gap : 0;
     advances.push_back(leads[i] + InlineSize(*sprite).x + trail);
   }
 

@@ -42,6 +42,9 @@ using Self = BaseBuildUIManager;
 constexpr double kSlideSeconds = 0.6;
 /// How far below the screen the sheet waits, so that its ribbon is out of sight too.
 constexpr float kHiddenGap = 200;
+/// How far above the screen's bottom the open sheet stands, so that its frame shows all round and its last row is clear
+/// of the edge.
+constexpr float kShownGap = 30;
 /// The frame-rate display is one of the developers' tools, which stand above the interface; so it goes by its name.
 constexpr std::string_view kFrameRateDisplay = "show_fps";
 
@@ -163,7 +166,7 @@ void BaseBuildUIManager::ShowBaseBuild(BaseBuildType type) {
   isOpen = true;
   isClosing = false;
   // The sheet comes first: whatever goes wrong in the panel, its close button is in reach.
-  SlideTo(bgRectHight / 2);
+  SlideTo(bgRectHight / 2 + kShownGap);
   panel.SetActive(true);
   VeskEventManager::Instance().LogEventShowPanel(type);
   if (type == BaseBuildType::Upgrade) {
