@@ -110,9 +110,7 @@ TEST_F(ProductionLayout, AnAreaThatAppearsLeavesItsBuyerOnOpenDeck) {
 TEST_F(ProductionLayout, APadAnswersAWalkerAnywhereOnItsMarking) {
   // A marking that shows more than its trigger answers to makes the player step about on foot, wondering. Some take
   // the walker to stand where its middle is seen, which the camera's slant shows further up the deck, others where its
-  // feet are: each pad answers the first anywhere on its marking and a little beyond, and the pads that are used most,
-  // the shop's, the gas station's, the sale point's and the intake's, the second as well. Production's small pads
-  // stand too close for that.
+  // feet are: each pad answers both anywhere on its marking and a little beyond.
   constexpr float kBeyondTheRim = 0.01f;
   constexpr float kSamePlace = 0.1f;
   const auto bodies = app.At("Assets/Home/-1_-1").GetAllBelow<engine::CharacterController>();
@@ -143,10 +141,8 @@ TEST_F(ProductionLayout, APadAnswersAWalkerAnywhereOnItsMarking) {
       if (marking == markings.end()) continue;
       const float rim = (marking->max.x - marking->min.x) / 2 + kBeyondTheRim;
       EXPECT_GE(zone.halfSize.x + walker, offMiddle(*marking, seenFurther) + rim) << pad.Path() << " by its middle";
-      // The workshop's, the factory's and the museum's stand by the ways along the rows of buildings, out of reach of
-      // those who pass them.
-      static const std::set<std::string> kByTheWays = {"PropertyStore", "ProcessingPlantStore", "HandBookStore"};
-      if ((pad.Parent()->name == "Trigger" && !kByTheWays.contains(pad.name)) || pad.name == "IntakePad") {
+      // The factory's stands between planters, out of reach of those who pass them, and answers only one who turns in.
+      if (pad.name != "ProcessingPlantStore") {
         EXPECT_GE(zone.halfSize.x + walker, offMiddle(*marking, 0) + rim) << pad.Path() << " by its feet";
         ++byFeet;
       }
@@ -154,7 +150,7 @@ TEST_F(ProductionLayout, APadAnswersAWalkerAnywhereOnItsMarking) {
     }
   }
   EXPECT_GE(checked, 20);
-  EXPECT_GE(byFeet, 4);
+  EXPECT_EQ(byFeet, checked - 1);
 }
 
 TEST_F(ProductionLayout, AFullStoreHidesNoPadBehindItFromTheHomeView) {
