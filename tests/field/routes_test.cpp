@@ -304,15 +304,14 @@ TEST(Routes, ThePierIsReachedStraightFromWestOfTheFactory) {
   });
 }
 
-/// Ways between pads that still pass over a third. The stores' pads stand in a row behind their pallets, and the ways
-/// from the museum's pad to the intake and to store 3 run past the factory's pad and store 4's. A barrel that closes
-/// them stands in the way down between the stores, or squeezes the way past the factory, for the largest vehicle.
+/// Ways between pads that still pass over a third. The stores' pads stand in a row behind their pallets, so the ways
+/// along it, and the one from the museum's pad to store 3, run over the pads between. A barrel that closes them stands
+/// in the way down between the stores for the largest vehicle.
 bool StillCrosses(const Pad& from, const Pad& to) {
   static const std::set<std::pair<std::string, std::string>> kCrossing = {
       {"Stores/Store3/UpgradePad", "Stores/Store6/UpgradePad"},
       {"Stores/Store3/UpgradePad", "Stores/Store7/UpgradePad"},
       {"Stores/Store4/UpgradePad", "Stores/Store7/UpgradePad"},
-      {"HandBookStore", "Stores/Store1/IntakePad"},
       {"HandBookStore", "Stores/Store3/UpgradePad"}};
   return kCrossing.contains({from.name, to.name}) || kCrossing.contains({to.name, from.name});
 }
