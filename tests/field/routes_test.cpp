@@ -304,14 +304,17 @@ TEST(Routes, ThePierIsReachedStraightFromWestOfTheFactory) {
   });
 }
 
-/// Ways between pads that still pass over a third. The stores' pads stand in a row behind their pallets, so the ways
-/// along it, and the one from the museum's pad to store 3, run over the pads between. A barrel that closes them stands
-/// in the way down between the stores for the largest vehicle.
+/// Ways between pads that still pass over a third. The stores' pads stand in a row behind their pallets, with machine
+/// 1's at its west end, so the ways along it, and the one from the museum's pad to store 3, run over the pads between.
+/// A prop that closed them would stand in the way that players take down the deck, and hold them there.
 bool StillCrosses(const Pad& from, const Pad& to) {
   static const std::set<std::pair<std::string, std::string>> kCrossing = {
       {"Stores/Store3/UpgradePad", "Stores/Store6/UpgradePad"},
       {"Stores/Store3/UpgradePad", "Stores/Store7/UpgradePad"},
       {"Stores/Store4/UpgradePad", "Stores/Store7/UpgradePad"},
+      {"Machines/Site1/Collider/UpgradePad", "Stores/Store4/UpgradePad"},
+      {"Machines/Site1/Collider/UpgradePad", "Stores/Store6/UpgradePad"},
+      {"Machines/Site1/Collider/UpgradePad", "Stores/Store7/UpgradePad"},
       {"HandBookStore", "Stores/Store3/UpgradePad"}};
   return kCrossing.contains({from.name, to.name}) || kCrossing.contains({to.name, from.name});
 }
