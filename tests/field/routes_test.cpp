@@ -427,6 +427,39 @@ TEST(StraightWays, NorthBesideTheChevronsThePlayerSlidesRoundTheFactory) {
   DriveStraight([](int vehicle) { SaveDeck({8, 5, vehicle}); }, ways);
 }
 
+constexpr const char* kShop = "Trigger/BugStore";
+constexpr const char* kSalePoint = "Trigger/RecycleStore";
+constexpr const char* kIntake = "Home/MachineArea/Stores/Store1/IntakePad";
+
+/// The ways that every trip ashore ends and starts with: off the bridge to where the load goes and back, between there
+/// and the shop, and, once the sale stall no longer stands against the north rail, from the bridge to the shop, from
+/// wherever along the rail a player turns down, and straight down past the shop's side.
+std::vector<Way> UnloadingWays(const char* unloading, bool byTheStall) {
+  // Where one who comes down the bridge has passed its railed foot.
+  const Vec2 offTheBridge{0, -0.7f};
+  std::vector<Way> ways = {
+      {"off the bridge to unload", {nullptr, offTheBridge}, {unloading, {}}},
+      {"from unloading back to the bridge", {unloading, {}}, {nullptr, offTheBridge}},
+      {"from the shop to unload", {kShop, {}}, {unloading, {}}},
+      {"from unloading to the shop", {unloading, {}}, {kShop, {}}},
+  };
+  if (byTheStall) return ways;
+  ways.push_back({"off the bridge to the shop", {nullptr, offTheBridge}, {kShop, {}}});
+  ways.push_back({"from the shop back to the bridge", {kShop, {}}, {nullptr, offTheBridge}});
+  for (const float x : {-0.5f, -1.f, -1.5f}) {
+    ways.push_back({"from the north rail to unload", {nullptr, {x, -0.8f}}, {unloading, {}}});
+  }
+  for (const float x : {-1.45f, -1.6f, -1.75f, -1.9f}) {
+    ways.push_back({"south past the shop's side", {nullptr, {x, -0.8f}}, {nullptr, {x, -2.05f}}});
+  }
+  return ways;
+}
+
+TEST(StraightWays, BetweenTheBridgeTheShopAndWhereTheLoadGoesNothingHolds) {
+  DriveStraight([](int vehicle) { SaveDeck({1, 0, vehicle}); }, UnloadingWays(kSalePoint, true));
+  DriveStraight([](int vehicle) { SaveDeck({5, 3, vehicle}); }, UnloadingWays(kIntake, false));
+}
+
 TEST(StraightWays, TheGuideArrowPointsFromTheSalePointAlongAFreeWayOntoThePier) {
   for (const int vehicle : {-1, 4}) {
     TestGame game([vehicle](TestGame&) { PlayerData::SetTruckIndex(vehicle); });

@@ -17,7 +17,8 @@ using engine::Node;
 using engine::Shape;
 using engine::Vec3;
 
-/// The deck with every wall of production standing, and the widest body on it. The game itself stays asleep.
+/// The deck with every wall of production standing, and the widest body on it. The game itself stays asleep. The sale
+/// point, which answers nothing once production has started, is no pad on it.
 class ProductionLayout : public testing::Test {
  protected:
   using Cell = std::pair<int, int>;
@@ -28,19 +29,25 @@ class ProductionLayout : public testing::Test {
     app.LoadYaml(R"(
 - {name: Assets, active: false, children: [{prefab: Home}, {prefab: Trigger}, {prefab: Cameras}]}
 - {name: Wall, active: false, BoxCollider: {}}
+- {name: Post, active: false, CylinderCollider: {}}
 - {name: Body, CharacterController: {radius: 0.2, height: 0.35}}
 )");
     app.At("Assets/Home/Scene/base1/Walls").SetParent(nullptr);
-    for (const auto* collider : Area().GetAllBelow<engine::BoxCollider>()) {
-      const Shape shape = collider->WorldShape();
-      Node& wall = engine::Instantiate(app.At("Wall"), nullptr);
+    const auto standUp = [this](const engine::Collider& collider, const char* solid) {
+      const Shape shape = collider.WorldShape();
+      Node& wall = engine::Instantiate(app.At(solid), nullptr);
       wall.SetLocalPosition(shape.center);
       wall.SetLocalScale(shape.halfSize * 2.0f);
       wall.SetActive(true);
-    }
+    };
+    for (const auto* collider : Area().GetAllBelow<engine::BoxCollider>()) standUp(*collider, "Wall");
     for (Node* root : {&Area(), &app.At("Assets/Trigger")}) {
       for (const auto* collider : root->GetAllBelow<engine::CylinderCollider>()) {
-        if (collider->GetNode().Parent()->name != "UnlockPads") pads.push_back(collider->WorldShape());
+        if (!collider->IsTrigger()) {
+          standUp(*collider, "Post");
+        } else if (collider->GetNode().Parent()->name != "UnlockPads" && collider->GetNode().name != "RecycleStore") {
+          pads.push_back(collider->WorldShape());
+        }
       }
     }
     app.Step();
