@@ -373,9 +373,10 @@ Vec2 OnDeck(const End& end) {
   return engine::OnGround(TestGame::At("Home").Position()) + end.at;
 }
 
-/// Drives each way straight, on foot and in the largest vehicle, on the deck that `save` lays out.
-void DriveStraight(const std::function<void(int vehicle)>& save, const std::vector<Way>& ways) {
-  for (const int vehicle : {-1, 4}) {
+/// Drives each way straight, on foot and in the largest vehicle or in those given, on the deck that `save` lays out.
+void DriveStraight(const std::function<void(int vehicle)>& save, const std::vector<Way>& ways,
+                   std::initializer_list<int> vehicles = {-1, 4}) {
+  for (const int vehicle : vehicles) {
     TestGame game([&save, vehicle](TestGame&) { save(vehicle); });
     Driver driver(game);
     driver.MeasureOpenDeck({-1, 0});
@@ -395,6 +396,7 @@ void DriveStraight(const std::function<void(int vehicle)>& save, const std::vect
 constexpr const char* kWorkshop = "Trigger/PropertyStore";
 constexpr const char* kGasStation = "Trigger/PetrolStation";
 constexpr const char* kMuseum = "Trigger/HandBookStore";
+constexpr const char* kFactory = "Trigger/ProcessingPlantStore";
 
 TEST(StraightWays, AlongTheRowsOfBuildingsNothingHoldsAndNoOtherDoorOpens) {
   // West of the factory's chimney, where the way round the row turns north.
@@ -422,6 +424,10 @@ TEST(StraightWays, NorthBesideTheChevronsThePlayerSlidesRoundTheFactory) {
   std::vector<Way> ways;
   for (const float x : {0.62f, 0.72f, 0.8f, 0.88f}) {
     ways.push_back({"north past the chimney", {nullptr, {x, -3.3f}}, {nullptr, {x, -1.25f}}});
+  }
+  // Closer, where the walker meets the planter at the factory's door and slides off it westwards, clear of the door.
+  for (const float x : {0.95f, 1.f}) {
+    ways.push_back({"north past the door's planter", {nullptr, {x, -3.3f}}, {nullptr, {x, -1.25f}}, true});
   }
   ways.push_back({"north-east past the chimney", {nullptr, {0.62f, -3.3f}}, {nullptr, {0.95f, -1.25f}}});
   DriveStraight([](int vehicle) { SaveDeck({8, 5, vehicle}); }, ways);
@@ -458,6 +464,34 @@ std::vector<Way> UnloadingWays(const char* unloading, bool byTheStall) {
 TEST(StraightWays, BetweenTheBridgeTheShopAndWhereTheLoadGoesNothingHolds) {
   DriveStraight([](int vehicle) { SaveDeck({1, 0, vehicle}); }, UnloadingWays(kSalePoint, true));
   DriveStraight([](int vehicle) { SaveDeck({5, 3, vehicle}); }, UnloadingWays(kIntake, false));
+}
+
+constexpr const char* kPacker = "Home/MachineArea/Machines/Site2/Collider/UpgradePad";
+
+TEST(StraightWays, ThroughProductionTheWaysPlayersTakeOpenNoOtherPanelAndNothingHolds) {
+  // Along the front of the factory, past its door and the planters on either side.
+  std::vector<Way> ways;
+  for (const float z : {-2.8f, -2.85f, -2.9f}) {
+    ways.push_back({"west past the factory's door", {nullptr, {2.2f, z}}, {nullptr, {0.6f, z}}});
+    ways.push_back({"east past the factory's door", {nullptr, {0.6f, z}}, {nullptr, {2.2f, z}}});
+  }
+  // Out of the door every way but back into it.
+  for (int degrees = 200; degrees <= 340; degrees += 20) {
+    const float angle = glm::radians(static_cast<float>(degrees));
+    const Vec2 out = Vec2(1.38f, -2.72f) + Vec2(std::cos(angle), std::sin(angle)) * 0.6f;
+    ways.push_back({"out of the factory's door", {kFactory, {}}, {nullptr, out}});
+  }
+  const std::vector<Way> production = {
+      {"from the intake to the packer's pad", {kIntake, {}}, {kPacker, {}}},
+      {"from the belt's foot round the shipping store to the packer's pad", {nullptr, {-0.75f, -6.55f}}, {kPacker, {}}},
+      {"east along the supply piles", {nullptr, {-1.4f, -3.95f}}, {nullptr, {1.f, -3.95f}}},
+      {"west along the supply piles", {nullptr, {1.f, -3.95f}}, {nullptr, {-1.4f, -3.95f}}},
+      {"out of the gap between the supply piles", {nullptr, {-0.35f, -4.05f}}, {nullptr, {-0.35f, -3.3f}}},
+      {"out of the gap between the supply piles to the east", {nullptr, {-0.35f, -4.05f}}, {nullptr, {0.7f, -3.9f}}},
+      {"out of the gap between the supply piles to the west", {nullptr, {-0.35f, -4.05f}}, {nullptr, {-1.4f, -3.9f}}},
+  };
+  ways.insert(ways.end(), production.begin(), production.end());
+  DriveStraight([](int vehicle) { SaveDeck({5, 3, vehicle}); }, ways, {-1, 0, 4});
 }
 
 TEST(StraightWays, TheGuideArrowPointsFromTheSalePointAlongAFreeWayOntoThePier) {

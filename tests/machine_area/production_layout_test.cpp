@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 #include <set>
 #include <vector>
 
@@ -93,6 +94,28 @@ TEST_F(ProductionLayout, EveryPadIsReachedWithoutCrossingAnother) {
   for (const Shape& pad : pads) {
     EXPECT_TRUE(std::ranges::any_of(deck, [&](Cell cell) { return Gap(Centre(cell), pad) < kCellSize; }))
         << pad.center.x << ", " << pad.center.z;
+  }
+}
+
+TEST_F(ProductionLayout, TheWidestBodyGetsIntoNoGapBetweenTheSupplyPilesAtABeltsTop) {
+  // Where a vehicle that drove in could neither go on nor turn, and came out only backwards.
+  constexpr float kIntoTheGap = 0.1f;
+  const std::set<Cell> deck = FreeDeck();
+  for (const Node* belt : Area().At("Belts").Children()) {
+    const Shape frame = belt->Require<engine::BoxCollider>().WorldShape();
+    const Vec3 top = frame.center + Vec3(0, 0, frame.halfSize.z);
+    float piles = -std::numeric_limits<float>::infinity();
+    for (const Node* store : Area().At("Stores").Children()) {
+      const Shape pallet = store->At("Pallet").Require<engine::BoxCollider>().WorldShape();
+      if (std::abs(pallet.center.x - top.x) < 1 && std::abs(pallet.center.z - top.z) < 0.5f) {
+        piles = std::max(piles, pallet.center.z + pallet.halfSize.z);
+      }
+    }
+    ASSERT_GT(piles, top.z) << belt->name << " has supply piles on either side of its top";
+    EXPECT_FALSE(std::ranges::any_of(deck, [&](Cell cell) {
+      const Vec3 place = Centre(cell);
+      return std::abs(place.x - top.x) < kCellSize && place.z < piles - kIntoTheGap && place.z > top.z;
+    })) << belt->name;
   }
 }
 
