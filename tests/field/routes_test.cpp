@@ -486,6 +486,7 @@ TEST(StraightWays, ThroughProductionTheWaysPlayersTakeOpenNoOtherPanelAndNothing
       {"from the belt's foot round the shipping store to the packer's pad", {nullptr, {-0.75f, -6.55f}}, {kPacker, {}}},
       {"east along the supply piles", {nullptr, {-1.4f, -3.95f}}, {nullptr, {1.f, -3.95f}}},
       {"west along the supply piles", {nullptr, {1.f, -3.95f}}, {nullptr, {-1.4f, -3.95f}}},
+      {"north between the rail and the bagger", {nullptr, {-2.72f, -4.6f}}, {nullptr, {-2.72f, -2.4f}}, true},
       {"out of the gap between the supply piles", {nullptr, {-0.35f, -4.05f}}, {nullptr, {-0.35f, -3.3f}}},
       {"out of the gap between the supply piles to the east", {nullptr, {-0.35f, -4.05f}}, {nullptr, {0.7f, -3.9f}}},
       {"out of the gap between the supply piles to the west", {nullptr, {-0.35f, -4.05f}}, {nullptr, {-1.4f, -3.9f}}},
