@@ -483,6 +483,7 @@ TEST(StraightWays, ThroughProductionTheWaysPlayersTakeOpenNoOtherPanelAndNothing
   }
   const std::vector<Way> production = {
       {"from the intake to the packer's pad", {kIntake, {}}, {kPacker, {}}},
+      {"from the packer's supply up to the intake", {nullptr, {-1.4f, -3.95f}}, {kIntake, {}}},
       {"from the belt's foot round the shipping store to the packer's pad", {nullptr, {-0.75f, -6.55f}}, {kPacker, {}}},
       {"east along the supply piles", {nullptr, {-1.4f, -3.95f}}, {nullptr, {1.f, -3.95f}}},
       {"west along the supply piles", {nullptr, {1.f, -3.95f}}, {nullptr, {-1.4f, -3.95f}}},
