@@ -306,7 +306,10 @@ TEST(Routes, ThePierIsReachedStraightFromWestOfTheFactory) {
 
 /// Ways between pads that still pass over a third. The stores' pads stand in a row behind their pallets, with machine
 /// 1's at its west end, so the ways along it, and the one from the museum's pad to store 3, run over the pads between.
-/// A prop that closed them would stand in the way that players take down the deck, and hold them there.
+/// A prop that closed them would stand in the way that players take down the deck, and hold them there. Staggering the
+/// pads does not clear them: they keep between the way along the piles and the porters' way under the factory, too
+/// narrow a band to set a pad the largest vehicle's width off the line of its neighbours, and every stagger that
+/// clears one of these ways sets a pad on another, as from machine 1's pad to the museum's.
 bool StillCrosses(const Pad& from, const Pad& to) {
   static const std::set<std::pair<std::string, std::string>> kCrossing = {
       {"Stores/Store3/UpgradePad", "Stores/Store6/UpgradePad"},
