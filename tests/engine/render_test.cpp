@@ -188,15 +188,15 @@ TEST_F(Render, AModelInSightShowsThroughWhatHidesItAndItsLoadButNotThroughItself
   EXPECT_FALSE(looksLikeTwin({0, 0.2f, 0.85f})) << "The front block shows through the load.";
 }
 
-TEST_F(Render, UnderItsLoadAModelShowsItsShapeWithAnOutlineButNotItsBed) {
-  // A cab stands on a bed behind a dark load that hides it.
+TEST_F(Render, UnderItsLoadAModelShowsItsShapeInItsOwnColoursWithAnOutlineButNotItsBed) {
+  // A red cab stands on a bed behind a dark load that hides it.
   host.screen = {{540, 960}};
   LoadYaml(R"(
 - name: Model
   Silhouette: {color: 3b7de0a6, load: Load}
   children:
     - {name: Bed, position: [0, 0.05, 0], scale: [1, 0.1, 1.2], MeshRenderer: {mesh: Block}}
-    - {name: Cab, position: [0, 0.3, 0.3], scale: 0.4, MeshRenderer: {mesh: Block}}
+    - {name: Cab, position: [0, 0.3, 0.3], scale: 0.4, MeshRenderer: {mesh: Block, material: {tint: e04830}}}
     - name: Load
       position: [0, 0.1, 0]
       children:
@@ -208,6 +208,16 @@ TEST_F(Render, UnderItsLoadAModelShowsItsShapeWithAnOutlineButNotItsBed) {
   const auto shows = [&](Vec3 point) { return glm::distance(ColorAt(seen, point), ColorAt(unseen, point)) > 0.1f; };
   EXPECT_TRUE(shows({0, 1.25f, -0.45f})) << "The cab's top, which looks up, shows through the load.";
   EXPECT_FALSE(shows({0.35f, 0.3f, -0.45f})) << "The bed's floor under the load does not.";
+
+  // Where it shows, it looks much as the cab does in the open, in its own red and not in a tint or a shade.
+  constexpr float kLikeItself = 0.25f;
+  for (const char* part : {"Model/Bed", "Model/Cab"}) At(part).Require<MeshRenderer>().SetVisible(true);
+  At("Model/Load").SetActive(false);
+  const Bitmap open = Picture();
+  At("Model/Load").SetActive(true);
+  for (const Vec3& cab : {Vec3(0, 1.25f, -0.45f), Vec3(0.08f, 1.0f, -0.45f)}) {
+    EXPECT_LT(glm::distance(ColorAt(seen, cab), ColorAt(open, cab)), kLikeItself) << cab.x << ", " << cab.y;
+  }
 
   // Where the load is much lighter than without the model: a line at least a pixel wide round the cab, which is some
   // 300 pixels round.

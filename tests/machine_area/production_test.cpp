@@ -308,5 +308,51 @@ TEST(Production, TheFirstMachineBubblePointsAtItsPadWhereverThePadIsSeen) {
   EXPECT_EQ(fade.alpha, 1);
 }
 
+TEST(Production, TheVesselsBoardShowsWholeFromTheDockAndNeverUnderTheButtonsDownTheLeft) {
+  for (const engine::Vec2& size : {engine::Vec2(540, 960), engine::Vec2(720, 960), engine::Vec2(540, 1170)}) {
+    TestGame game([size](TestGame& fresh) {
+      fresh.host.screen = {size};
+      SaveAreas(2, 1);
+    });
+    // The offer that comes and goes is the lowest of the buttons.
+    game.At("UICanvas/UIHome/Left/SpeedUp").SetActive(true);
+    const engine::Node& board = Part("VesselBoard");
+    ASSERT_TRUE(board.IsActive());
+    const auto seen = [&] {
+      const engine::Rect card = test::OnScreen(board);
+      const engine::Rect ribbon = test::OnScreen(board.At("Ribbon"));
+      return engine::Rect{glm::min(card.min, ribbon.min), glm::max(card.max, ribbon.max)};
+    };
+    const auto underButtons = [&] {
+      bool under = false;
+      for (const std::string part : {"Porters", "Porters/Caption", "SpeedUp", "SpeedUp/Tip"}) {
+        under = under || test::Overlap(seen(), test::OnScreenInterface(game.At("UICanvas/UIHome/Left/" + part)));
+      }
+      return under;
+    };
+    const std::string where = fmt::format("{}x{}", size.x, size.y);
+
+    // On the dock, and on the way to it from the bag store, the camera shows the board whole, low on the screen.
+    const engine::Vec3 home = TestGame::At("Home").Position();
+    for (const engine::Vec3& stand : {Part("Stores/Store2/DockBay").Position(), home + engine::Vec3(-2.6f, 0, -5.3f)}) {
+      game.DriveTo(stand);
+      game.Wait(1500ms);
+      const engine::Rect card = seen();
+      EXPECT_TRUE(card.min.x >= 0 && card.max.x <= size.x && card.min.y >= 0) << where << " at z " << stand.z;
+      EXPECT_FALSE(underButtons()) << where << " at z " << stand.z;
+    }
+    // Along the south rail, where the camera looks lowest, and east of the dock, where the buttons come over the
+    // board's part of the screen. A pad's panel would have turned the camera.
+    for (int step = 0; step <= 10; ++step) {
+      const float x = -2.6f + 0.4f * static_cast<float>(step);
+      TestGame::Player().SetPosition(home + engine::Vec3(x, 0, -6.3f));
+      game.Steer({0, -1}, 500ms);
+      game.Wait(1500ms);
+      ASSERT_TRUE(TestGame::At("Cameras/AtHome").IsActive()) << where << " at " << x;
+      EXPECT_FALSE(underButtons()) << where << " at " << x;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace game

@@ -6,7 +6,8 @@
 namespace engine {
 
 /// Keeps a model in sight, as the one that the player steers has to be. Where anything hides the meshes on and below
-/// its node, they show through as a soft tint; and text in the world that the model stands behind stays on top of it.
+/// its node, they show through: as a soft tint, and through the model's own load in their own colours. Text in the
+/// world that the model stands behind stays on top of it.
 class Silhouette final : public Component {
  public:
   static void Describe(Fields<Silhouette>& fields);

@@ -187,9 +187,10 @@ void main() {
 
 // Faces seen edge-on, which make the outline, show more strongly and lighter than those seen straight on, so that the
 // shape reads as a shape and not as a blot. A part hidden by less than the clearance is taken to touch what hides it,
-// and shows no tint. Under its own load (`underLoad` at 1) the tint is much deeper and nearly solid, with less light on
-// its edges, as a load can cover most of the shape and comes in every colour of the crop: a dark figure in a light rim
-// reads on all of them, where a shade of the tint's own hue is lost on pieces of about that shade. Faces that look up
+// and shows no tint. Under its own load (`underLoad` at 1) the shape shows nearly solid in its own lit colours, a
+// little washed towards the light, with less light on its edges: a load can cover most of the shape and comes in every
+// colour of the crop, and a figure in the model's own colours, in a light rim, reads on all of them as the model
+// itself, where any one tint or shade is lost on pieces of about that shade or reads as a blot. Faces that look up
 // from no higher than the load's floor (`loadFloor`, from the eye) show nothing there, as a bed's floor does, so that
 // the load keeps its colours. With a `shift`, in clip space, the shape is drawn a little aside in the light colour
 // alone, to rim it where the load lies round it.
@@ -200,11 +201,11 @@ uniform float loadFloor;
 uniform vec2 shift;
 const float kClearance = 0.03;
 const vec3 kLight = vec3(1.0, 0.97, 0.9);
-const float kDeepUnderLoad = 0.3;
+const float kWashUnderLoad = 0.1;
 const float kStrongerUnderLoad = 0.7;
 const float kOutlineStrength = 0.9;
 const float kEdgeLight = 0.7;
-const float kEdgeLightUnderLoad = 0.3;
+const float kEdgeLightUnderLoad = 0.2;
 const float kBedThickness = 0.02;
 void Shade() {
   vec3 place = Place();
@@ -213,7 +214,8 @@ void Shade() {
   vec3 facing = Facing(Cofactors());
   float edgeOn = 1.0 - abs(dot(facing, normalize(place)));
   float bed = underLoad * smoothstep(0.6, 0.85, facing.y) * step(place.y, loadFloor + kBedThickness);
-  vec3 body = silhouette.rgb * mix(1.0, kDeepUnderLoad, underLoad);
+  vec3 own = mix(Lit(Tinted(tint.rgb)).rgb, kLight, kWashUnderLoad);
+  vec3 body = mix(silhouette.rgb, own, underLoad);
   float strength = mix(silhouette.a, 1.0, kStrongerUnderLoad * underLoad + 0.4 * edgeOn);
   paint = vec4(mix(body, kLight, mix(kEdgeLight, kEdgeLightUnderLoad, underLoad) * edgeOn * edgeOn), strength);
   if (shift != vec2(0.0)) paint = vec4(kLight, kOutlineStrength);
