@@ -318,7 +318,10 @@ bool StillCrosses(const Pad& from, const Pad& to) {
       {"Machines/Site1/Collider/UpgradePad", "Stores/Store4/UpgradePad"},
       {"Machines/Site1/Collider/UpgradePad", "Stores/Store6/UpgradePad"},
       {"Machines/Site1/Collider/UpgradePad", "Stores/Store7/UpgradePad"},
-      {"HandBookStore", "Stores/Store3/UpgradePad"}};
+      {"HandBookStore", "Stores/Store3/UpgradePad"},
+      // Along the row of doors, once store 1 stands where the sale stall closed it: whatever closed it there stood in
+      // the way from the bridge to the intake.
+      {"BugStore", "PetrolStation"}};
   return kCrossing.contains({from.name, to.name}) || kCrossing.contains({to.name, from.name});
 }
 
