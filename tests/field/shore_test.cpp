@@ -1,4 +1,7 @@
+#include <array>
 #include <map>
+#include <optional>
+#include <span>
 
 #include <gmock/gmock.h>
 
@@ -22,15 +25,29 @@ constexpr float kGrid = 0.05f;
 /// ...and a place is by a wall when the carrier would touch it this much nearer.
 constexpr float kByTheWall = 0.04f;
 constexpr int kFeelers = 16;
-/// Along or away from a wall, a carrier is held while it goes at less than this share of its speed on open ground, and
-/// a hold longer than this is a snag.
+/// How finely a carrier that is held feels which way the wall that holds it runs.
+constexpr int kFineFeelers = 64;
+/// A carrier is held while it goes at less than this share of its speed on open ground...
 constexpr float kHeldShare = 0.5f;
+/// ...or, pushed slantwise into a wall, which it slides along slowly where the wall bends towards it, while it all but
+/// stands...
+constexpr float kStandingShare = 0.2f;
+/// ...unless it is pushed into what it touches at less than this share of its speed along it, about 20 degrees off
+/// head-on.
+constexpr float kHeadOn = 0.34f;
+/// A hold longer than this is a snag.
 constexpr int kLongestHoldSteps = 18;
 /// Each push ends when the carrier has gone this far, or after so long.
 constexpr float kPushLength = 0.2f;
 constexpr int kLongestPushSteps = 60;
-/// Ways that end in a corner before this are not taken.
+/// A way is open when the carrier fits all along it for this far...
 constexpr float kOpenAhead = 0.3f;
+/// ...and it has a way round what stands ahead when one opens after going this far to one side. Ways that have neither
+/// end in a corner, and are not taken, and a carrier held where its push has no way round stands in one.
+constexpr float kAside = 0.45f;
+/// The islands begin at the bridge's end. The barge and the bridge are pushed only along and away from their walls, and
+/// only where those ways are open.
+constexpr float kIslandFrom = 0.9f;
 
 /// In barge coordinates.
 Vec2 Place() { return engine::OnGround(TestGame::Player().Position() - TestGame::At("Home").Position()); }
@@ -56,14 +73,35 @@ bool IsInAZone(Vec2 place) {
 }
 
 /// The way out from a place into the walls beside it, or zero where nothing is that near.
-Vec2 IntoTheWall(const engine::Walls& walls) {
+Vec2 IntoTheWall(const engine::Walls& walls, int feelers = kFeelers) {
   Vec2 into(0);
-  for (int i = 0; i < kFeelers; ++i) {
-    const float angle = 2 * engine::kPi * static_cast<float>(i) / kFeelers;
+  for (int i = 0; i < feelers; ++i) {
+    const float angle = 2 * engine::kPi * static_cast<float>(i) / static_cast<float>(feelers);
     const Vec2 feeler(std::cos(angle), std::sin(angle));
     if (!walls.IsFree(feeler * kByTheWall)) into += feeler;
   }
   return engine::Normalized(into);
+}
+
+bool IsOpen(const engine::Walls& walls, Vec2 from, Vec2 way, float length) {
+  for (float ahead = kGrid / 5; ahead <= length; ahead += kGrid / 5) {
+    if (!walls.IsFree(from + way * ahead)) return false;
+  }
+  return true;
+}
+
+bool HasAWayRound(const engine::Walls& walls, Vec2 way) {
+  const Vec2 across(-way.y, way.x);
+  return std::ranges::any_of(std::array{across, -across}, [&](Vec2 side) {
+    return IsOpen(walls, {}, side, kAside) && IsOpen(walls, side * kAside, way, kOpenAhead);
+  });
+}
+
+/// The share of its speed that a push leaves a carrier here, sliding along the wall that it touches, or in a corner
+/// along the corner's middle.
+float Allowed(const engine::Walls& walls, Vec2 push) {
+  const Vec2 into = IntoTheWall(walls, kFineFeelers);
+  return into == Vec2(0) ? 1 : std::abs(push.x * into.y - push.y * into.x);
 }
 
 /// Every place by a wall that the carrier reaches from the bridge, outside the zones.
@@ -132,10 +170,16 @@ TEST_P(Shores, AlongEveryWallAndAwayFromItTheCarrierNeverStands) {
     const engine::Walls walls = WallsAt(place);
     const Vec2 into = IntoTheWall(walls);
     const Vec2 along(-into.y, into.x);
-    for (const Vec2& push : {-into, along, -along}) {
-      bool isOpenAhead = true;
-      for (float ahead = kGrid / 5; ahead <= kOpenAhead; ahead += kGrid / 5) isOpenAhead &= walls.IsFree(push * ahead);
-      if (!isOpenAhead) continue;
+    // Away from the wall, along it, and slantwise into it, which is how a player steers along a shore. A push into the
+    // wall goes the way of its share along it.
+    const std::array<std::pair<Vec2, Vec2>, 5> pushesAndWays{{{-into, -into},
+                                                              {along, along},
+                                                              {-along, -along},
+                                                              {engine::Normalized(along + into), along},
+                                                              {engine::Normalized(into - along), -along}}};
+    const bool isOnAnIsland = place.y > kIslandFrom;
+    for (const auto& [push, way] : std::span(pushesAndWays).first(isOnAnIsland ? pushesAndWays.size() : 3)) {
+      if (!IsOpen(walls, {}, way, kOpenAhead) && !(isOnAnIsland && HasAWayRound(walls, way))) continue;
       // Facing the wall, as a carrier that has just run into it.
       TestGame::Player().SetPosition(TestGame::At("Home").Position() + Vec3(place.x, 0, place.y));
       TestGame::Player().SetRotation(engine::LookRotation({into.x, 0, into.y}));
@@ -147,29 +191,37 @@ TEST_P(Shores, AlongEveryWallAndAwayFromItTheCarrierNeverStands) {
       ++pushes;
       trail = {Place()};
       int held = 0;
-      int longest = 0;
+      std::optional<Vec2> snag;
       game.Press(finger);
       for (int step = 0; step < kLongestPushSteps && glm::distance(trail.back(), place) < kPushLength; ++step) {
         game.MoveTo(finger + push * reach);
         if (!TestGame::IsInPlay() || IsInAZone(trail.back())) break;
         const float share = glm::distance(trail.back(), trail[trail.size() - 2]) / open;
-        held = share < kHeldShare ? held + 1 : 0;
-        longest = std::max(longest, held);
+        // Only a carrier that goes slowly is felt for the walls that hold it.
+        const bool isSlow = share < (push == way ? kHeldShare : kStandingShare);
+        held = isSlow && Allowed(WallsAt(trail.back()), push) > kHeadOn ? held + 1 : 0;
+        if (held > kLongestHoldSteps && HasAWayRound(WallsAt(trail.back()), push)) {
+          snag = trail.back();
+          break;
+        }
       }
       game.Release();
-      EXPECT_LE(longest, kLongestHoldSteps)
-          << fmt::format("held at ({:.2f}, {:.2f}) pushed ({:.2f}, {:.2f})", place.x, place.y, push.x, push.y);
+      if (snag) {
+        ADD_FAILURE() << fmt::format("from ({:.2f}, {:.2f}) pushed ({:.2f}, {:.2f}), held at ({:.2f}, {:.2f})", place.x,
+                                     place.y, push.x, push.y, snag->x, snag->y);
+      }
       if (!TestGame::IsInPlay()) ClosePickUp(game);
     }
   }
   EXPECT_GT(pushes, 1000);
 }
 
-// The first island, those with the narrow neck at the bridge, and one wide one; on foot, in the cart and in the
-// largest vehicle, whose body the others share.
+// The first island, one with a well on its beach, those with the narrow neck at the bridge, and one wide one; on foot,
+// in the cart and in the largest vehicle, whose body the others share.
 INSTANTIATE_TEST_SUITE_P(Islands, Shores,
-                         testing::Values(Shore{1, -1}, Shore{1, 4}, Shore{4, -1}, Shore{4, 0}, Shore{4, 4},
-                                         Shore{5, -1}, Shore{5, 0}, Shore{5, 4}, Shore{8, -1}, Shore{8, 4}));
+                         testing::Values(Shore{1, -1}, Shore{1, 4}, Shore{3, -1}, Shore{3, 4}, Shore{4, -1},
+                                         Shore{4, 0}, Shore{4, 4}, Shore{5, -1}, Shore{5, 0}, Shore{5, 4}, Shore{8, -1},
+                                         Shore{8, 4}));
 
 }  // namespace
 }  // namespace game

@@ -15,6 +15,7 @@ LAWN_LEVEL = -0.004
 SOIL_LEVEL = -0.002
 SOIL_MARGIN = 0.1
 FOAM_WIDTH = 0.36
+SLOPE_FALL = (SAND_LEVEL - SEA_LEVEL) / SLOPE_WIDTH
 
 
 def map_files(layouts):
@@ -77,6 +78,11 @@ def _soil(layout):
     return ["bottom: false", "tinted: true", "parts:", *beds]
 
 
+def _slope_height(out):
+    """Of the ground so far out past the top of the slope, where a prop stands on the level."""
+    return -min(out, SLOPE_WIDTH) * SLOPE_FALL
+
+
 def _ground(layout, shore):
     """From the top down, so that what is hidden costs little to draw."""
     sand, lawn = layout.climate.sand, layout.climate.lawn
@@ -86,15 +92,16 @@ def _ground(layout, shore):
     ]
     clearings = [_slab(loop, 0, lawn) for loop in _soil_outlines(layout) if area(loop) < 0]
     lawns = [_slab(loop, LAWN_LEVEL, lawn) for loop in layout.lawn.outlines() if area(loop) > 0]
-    flattening = (SAND_LEVEL - SEA_LEVEL) / SLOPE_WIDTH
     beach = (
         f"  - {{extrude: {shore}, smooth: 1, height: {SLOPE_WIDTH}, bevel: {SLOPE_WIDTH}, bottom: false, "
-        f"scale: [1, {flattening:g}, 1], base: [0, {SEA_LEVEL}, 0], color: {sand}, foot: {sand}*0.84}}"
+        f"scale: [1, {SLOPE_FALL:g}, 1], base: [0, {SEA_LEVEL}, 0], color: {sand}, foot: {sand}*0.84}}"
     )
     return ["bottom: false", "parts:", *litter, *clearings, *lawns, beach]
 
 
-def _prop(prop, height=0):
+def _prop(prop, height=None):
+    if height is None:
+        height = round(_slope_height(prop.over_slope), 3)
     turn = f", rotation: [0, {prop.turn}, 0]" if prop.turn else ""
     scale = f", scale: {prop.scale}" if prop.scale != 1 else ""
     return f"      - {{prefab: Island{prop.kind}, position: {_position(prop.at, height)}{turn}{scale}}}"

@@ -30,6 +30,15 @@ BLUNTING = 0.5  # the radius of the sharpest point of land
 CLEARING = 0.24  # from a prop to the plants
 CLOSED_GAP = 0.06
 OPEN_GAP = 0.75
+# A prop on the shore stands half over the slope, so that the fence, which goes round it, rises there at no more than
+# this angle, in degrees, for the smallest body, the walker. Running along the shore, a body slides round it.
+STEEPEST_RISE = 20
+SMALLEST_BODY = 0.1
+FENCE_MARGIN = 0.03  # from a prop's own round wall, which is then never met
+FILLET = 0.08
+# Traced coarsely, the fence would bend sharply enough to hold a body pushed slantwise into it.
+FENCE_TOLERANCE = 0.005
+BRIDGE_CLEARING = 1.4  # no prop stands nearer the bridge's end, where the fence bends round to the rails
 LITTER_COUNT = 26
 OFFSHORE_COUNT = 5
 
@@ -39,6 +48,7 @@ class Prop(NamedTuple):
     at: complex
     turn: int = 0
     scale: float = 1
+    over_slope: float = 0  # how far out past the fence it stands
 
     @property
     def radius(self):
@@ -75,11 +85,18 @@ class Layout:
         self.layers = [(colour, Grid(shape)) for colour, shape in design.figure + design.details]
         self.figure = Grid(union([shape for _, shape in self.layers[: len(design.figure)]]))
         sights = [self._clear_of_figure(Prop(kind, complex(x, y))) for kind, x, y in design.sights]
-        self.land = self._land(sights)
-        self.fence = self._fence()
-        self.sights = [sight if self.is_inland(sight) else self._against_fence(sight) for sight in sights]
+        # Props stand on a line along the top of the slope, which leaves out the capes that sights stand on...
+        self.top = self._land([])
+        self.fence = self._fence(Grid(Shape(lambda p: self.top.distance(p) + SLOPE_WIDTH)))
+        # A sight on the shore stands on the level, on a cape of its own.
+        self.sights = [s if self.is_inland(s) else self._on_fence(s)._replace(over_slope=0) for s in sights]
+        self.land = self._land(self.sights)
         self.props = list(self.sights)
         self._line_the_shore()
+        # ...and the fence goes smoothly round them, so that a body meets nothing but the fence there, which it slides
+        # along. Between a fence and a round wall it would be wedged.
+        props = union([disc(prop.at.real, prop.at.imag, prop.radius + FENCE_MARGIN) for prop in self.props])
+        self.fence = self._fence(Grid(Shape(lambda p: self.top.distance(p) + SLOPE_WIDTH) - props).blur(FILLET))
 
         clearings = [disc(prop.at.real, prop.at.imag, prop.radius + CLEARING) for prop in self.props]
         self.field = Grid(self.figure - union(clearings) - LANDING)
@@ -105,29 +122,33 @@ class Layout:
         core = max(Grid(land & above(SOUTH_LIMIT)).outlines(-BLUNTING, tolerance=0.02), key=area)
         return Grid(Shape(lambda p: signed_distance(core, p) - BLUNTING)).blur(0.08)
 
-    def _fence(self):
-        """Along the top of the slope, from one rail of the bridge to the other."""
-        loop = max(self.land.outlines(-SLOPE_WIDTH), key=area)
+    @staticmethod
+    def _fence(walkable):
+        """Round the edge of what is walkable, from one rail of the bridge to the other."""
+        loop = max(walkable.outlines(0, FENCE_TOLERANCE), key=area)
         start = min(range(len(loop)), key=lambda i: abs(loop[i] - BRIDGE_END))
         around = [p for p in loop[start:] + loop[:start] if abs(p - BRIDGE_END) > BRIDGE_HALF_WIDTH + 0.2]
         return [BRIDGE_END + BRIDGE_HALF_WIDTH, *around, BRIDGE_END - BRIDGE_HALF_WIDTH]
 
-    def _against_fence(self, prop):
+    def _on_fence(self, prop):
+        """Standing out past the top of the slope but for a sliver, which the fence then goes round."""
         touch = nearest_on(self.fence, prop.at)
-        return prop._replace(at=touch - self.land.outwards(touch) * prop.radius)
+        inside = (prop.radius + SMALLEST_BODY) * (1 - math.cos(math.radians(STEEPEST_RISE)))
+        out = prop.radius - inside
+        return prop._replace(at=touch + self.top.outwards(touch) * out, over_slope=out)
 
     def _random_prop(self, kinds, at):
         scale = round(self.random.uniform(0.85, 1.2), 1)
         return Prop(self.random.choice(kinds.split()), at, self.random.randrange(360), scale)
 
     def _line_the_shore(self):
-        """Props stand in clumps against the fence, so that nothing can get stuck behind or between them."""
+        """Props stand in clumps on the fence, so that nothing can get stuck behind or between them."""
         spots = list(along(self.fence, 0.04))
         index = 0
         while index < len(spots):
             wanted = self._random_prop(self.climate.shore, 0)
             for index in range(index, len(spots)):
-                prop = self._against_fence(wanted._replace(at=spots[index]))
+                prop = self._on_fence(wanted._replace(at=spots[index]))
                 if self._fits(prop):
                     self.props.append(prop)
                     break
@@ -137,7 +158,8 @@ class Layout:
         gaps = [prop.gap_to(other) for other in self.props]
         is_free = all(gap > -0.03 and is_sound_gap(gap) for gap in gaps)
         crowds_a_sight = any(prop.gap_to(sight) < OPEN_GAP for sight in self.sights)
-        return is_free and not crowds_a_sight and LANDING.distance(prop.at) > prop.radius + 0.1
+        is_by_the_bridge = abs(prop.at - BRIDGE_END) < BRIDGE_CLEARING
+        return is_free and not (crowds_a_sight or is_by_the_bridge) and LANDING.distance(prop.at) > prop.radius + 0.1
 
     def _lawn(self):
         ripple = Shape(lambda p: self.land.distance(p) + 0.46 + 0.07 * math.sin(4 * p.real) * math.sin(4 * p.imag))
