@@ -20,6 +20,7 @@ constexpr float kFarthestRescue = 2;
 
 void CharacterController::Describe(Fields<CharacterController>& fields) {
   fields("radius", &CharacterController::radius_)("height", &CharacterController::height_);
+  fields("length", &CharacterController::length_);
 }
 
 void CharacterController::Move(Vec3 motion) {
@@ -29,9 +30,18 @@ void CharacterController::Move(Vec3 motion) {
   // Going round a corner can carry the body a little further than it meant to go, and a body held at a wall looks to
   // the side for a way round.
   Shift(WallsWithin(2 * distance + Walls::kAsideReach * WorldShape().halfSize.x).Slide(OnGround(motion)), motion.y);
+  Settle();
 }
 
 bool CharacterController::IsGrounded() const { return GetNode().Position().y <= kGroundTolerance; }
+
+Vec3 CharacterController::NearestFit(Vec3 place, Vec3 forward) const {
+  const Vec2 heading = Normalized(OnGround(forward));
+  if (HalfLength() == 0 || heading == Vec2(0)) return place;
+  const Vec3 center = place + kUp * WorldShape().halfSize.y;
+  const std::optional<Vec2> moved = WallsWithin(kFarthestRescue, center, heading).NearestFreePlace();
+  return moved ? place + Vec3(moved->x, 0, moved->y) : place;
+}
 
 Shape CharacterController::WorldShape() const {
   Shape shape = InWorld(Shape::Kind::Cylinder, {radius_, height_ / 2, radius_});
@@ -41,17 +51,55 @@ Shape CharacterController::WorldShape() const {
 }
 
 void CharacterController::LeaveWalls() {
-  if (WallsWithin(0).IsFree({})) return;
-  if (const std::optional<Vec2> place = WallsWithin(kFarthestRescue).NearestFreePlace()) Shift(*place, 0);
+  TurnClear();
+  if (!WallsWithin(0).IsFree({})) {
+    if (const std::optional<Vec2> place = WallsWithin(kFarthestRescue).NearestFreePlace()) Shift(*place, 0);
+  }
+  Settle();
+}
+
+void CharacterController::TurnClear() {
+  const Vec2 heading = Heading();
+  if (HalfLength() == 0 || heading == settledHeading_ || GetNode().Position() != settledPlace_) return;
+  // Half turned, the body may have been pushed off a wall by as much as it is long.
+  Walls walls = WallsWithin(2 * HalfLength(), WorldShape().center, settledHeading_);
+  const Vec2 place = walls.Turn(heading);
+  const Vec2 reached = walls.Heading();
+  if (reached != heading) {
+    const float shortOf = std::atan2((heading.x * reached.y) - (heading.y * reached.x), glm::dot(heading, reached));
+    // A turn about the up axis goes the other way round from one in the plan.
+    GetNode().SetRotation(AngleAxis(-glm::degrees(shortOf), kUp) * GetNode().Rotation());
+  }
+  Shift(place, 0);
 }
 
 Walls CharacterController::WallsWithin(float distance) const {
+  return WallsWithin(distance, WorldShape().center, Heading());
+}
+
+Walls CharacterController::WallsWithin(float distance, Vec3 center, Vec2 heading) const {
   const Shape shape = WorldShape();
-  const float reach = shape.halfSize.x + distance;
+  const float halfLength = HalfLength();
+  const float reach = shape.halfSize.x + halfLength + distance;
   const Vec3 extent(reach, shape.halfSize.y, reach);
-  Walls walls(shape.center, shape.halfSize.x, reach);
-  Slot<Physics>().FindWalls({shape.center - extent + kUp * kStepHeight, shape.center + extent}, GetNode(), walls);
+  Walls walls(center, shape.halfSize.x, reach, heading, halfLength);
+  Slot<Physics>().FindWalls({center - extent + kUp * kStepHeight, center + extent}, GetNode(), walls);
   return walls;
+}
+
+Vec2 CharacterController::Heading() const {
+  const Vec2 heading = Normalized(OnGround(GetNode().Forward()));
+  return heading != Vec2(0) ? heading : settledHeading_;
+}
+
+float CharacterController::HalfLength() const {
+  const float scale = std::max(std::abs(GetNode().WorldScale().x), std::abs(GetNode().WorldScale().z));
+  return std::max(length_ / 2 - radius_, 0.0f) * scale;
+}
+
+void CharacterController::Settle() {
+  settledPlace_ = GetNode().Position();
+  settledHeading_ = Heading();
 }
 
 void CharacterController::Shift(Vec2 along, float up) {

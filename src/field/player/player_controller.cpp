@@ -158,7 +158,13 @@ void PlayerController::SetCharacterControllerEnable(bool enabled) {
   if (characterController) characterController->SetEnabled(enabled);
 }
 
-void PlayerController::MoveTriggerTarget(Vec3 target) { WalkToAndFace(target, kFacingCamera, {}); }
+void PlayerController::MoveTriggerTarget(Vec3 target) {
+  // A vehicle is longer than a building's point allows for, and stops short of the building.
+  if (characterController) {
+    target = characterController->NearestFit(target, engine::AngleAxis(kFacingCamera, engine::kUp) * engine::kForward);
+  }
+  WalkToAndFace(target, kFacingCamera, {});
+}
 
 void PlayerController::MoveNextPos(Vec3 target, Action callBack) { WalkToAndFace(target, 0, std::move(callBack)); }
 
