@@ -294,7 +294,9 @@ TEST(Routes, ThePierIsReachedStraightFromWestOfTheFactory) {
         TestGame::Player().SetPosition(Vec3(from.x, 0, from.y));
         TestGame::Player().SetRotation(engine::LookRotation({target.x - from.x, 0, target.y - from.y}));
         game.Step();
-        ASSERT_LT(glm::distance(engine::OnGround(TestGame::Player().Position()), from), 1e-4f)
+        // A vehicle's tail may be put into what stands behind it there, which pushes it off.
+        const float halfLength = TestGame::Player().Require<engine::CharacterController>().HalfLength();
+        ASSERT_LT(glm::distance(engine::OnGround(TestGame::Player().Position()), from), halfLength + 1e-4f)
             << start.x << ", " << start.y << " fits";
         driver.Follow({target}, fmt::format("vehicle {} from ({}, {}) straight to ({:.2f}, {:.2f})", vehicle, start.x,
                                             start.y, target.x - home.x, target.y - home.z));
