@@ -35,11 +35,14 @@ constexpr float kOpenAhead = 0.3f;
 /// In barge coordinates.
 Vec2 Place() { return engine::OnGround(TestGame::Player().Position() - TestGame::At("Home").Position()); }
 
-engine::Walls WallsAt(Vec2 place) {
+/// Those around the carrier's middle; a vehicle's body along `heading`, where one is given.
+engine::Walls WallsAt(Vec2 place, std::optional<Vec2> heading = {}) {
   engine::Node& body = TestGame::Player();
   const Vec3 at = TestGame::At("Home").Position() + Vec3(place.x, 0, place.y);
   const float reach = 1;
-  engine::Walls walls(at, body.Require<engine::CharacterController>().WorldShape().halfSize.x, reach);
+  const auto& controller = body.Require<engine::CharacterController>();
+  engine::Walls walls(at, controller.WorldShape().halfSize.x, reach, heading.value_or(Vec2(0, 1)),
+                      heading ? controller.HalfLength() : 0);
   engine::Slot<engine::Physics>().FindWalls({at - Vec3(reach, -0.03f, reach), at + Vec3(reach, 0.3f, reach)}, body,
                                             walls);
   return walls;
@@ -133,8 +136,10 @@ TEST_P(Shores, AlongEveryWallAndAwayFromItTheCarrierNeverStands) {
     const Vec2 into = IntoTheWall(walls);
     const Vec2 along(-into.y, into.x);
     for (const Vec2& push : {-into, along, -along}) {
+      // As the carrier goes once it has turned that way.
+      const engine::Walls facing = WallsAt(place, push);
       bool isOpenAhead = true;
-      for (float ahead = kGrid / 5; ahead <= kOpenAhead; ahead += kGrid / 5) isOpenAhead &= walls.IsFree(push * ahead);
+      for (float ahead = kGrid / 5; ahead <= kOpenAhead; ahead += kGrid / 5) isOpenAhead &= facing.IsFree(push * ahead);
       if (!isOpenAhead) continue;
       // Facing the wall, as a carrier that has just run into it.
       TestGame::Player().SetPosition(TestGame::At("Home").Position() + Vec3(place.x, 0, place.y));
