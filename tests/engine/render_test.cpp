@@ -282,6 +282,36 @@ TEST_F(Render, TextInTheWorldIsHiddenByTheLoadOfAModelThatStandsInFrontOfIt) {
   EXPECT_LT(ColorAt(loaded, letter).b, 0.8f) << "The load hides the letter.";
 }
 
+TEST_F(Render, ASilhouetteKeepsOffTheLettersInTheWorldThatStandInFrontOfIt) {
+  // The sign's letters lie on a dark board, and a model in sight stands behind the board's right side, hidden by it.
+  LoadYaml(std::string(kSign) + R"(
+- {name: Board, position: [0, 0.97, 0.03], rotation: [45, 0, 0], scale: [2.6, 1.6, 0.05], MeshRenderer: {mesh: Block, material: {tint: 203050}}}
+- name: Model
+  position: [0.5, 0, 1]
+  Silhouette: {color: 3b7de0a6}
+  children: [{position: [0, 0.6, 0], scale: [0.5, 1.2, 0.5], MeshRenderer: {mesh: Block}}]
+)");
+  const Bitmap seen = Picture();
+  At("Model").SetActive(false);
+  const Bitmap unseen = Picture();
+  // In the sign's own units, where its field is 200 by 120; a letter and its smoothed edge are lighter than the board.
+  const auto onSign = [&](float x, float y) { return Vec3(At("Sign").WorldMatrix() * glm::vec4(x, y, 0, 1)); };
+  const auto changes = [&](Vec3 point) { return glm::distance(ColorAt(seen, point), ColorAt(unseen, point)) > 0.05f; };
+  int letters = 0;
+  int lettersChanged = 0;
+  int boardChanged = 0;
+  for (float x = -100; x <= 100; x += 2) {
+    for (float y = -60; y <= 60; y += 2) {
+      const bool letter = ColorAt(unseen, onSign(x, y)).r > 0.2f;
+      letters += letter ? 1 : 0;
+      (letter ? lettersChanged : boardChanged) += changes(onSign(x, y)) ? 1 : 0;
+    }
+  }
+  ASSERT_GT(letters, 100);
+  EXPECT_EQ(lettersChanged, 0) << "The silhouette tints the letters.";
+  EXPECT_GT(boardChanged, 20) << "The silhouette shows on the board between them.";
+}
+
 TEST_F(Render, BoundsAreCurrentWhileHidden) {
   LoadYaml(R"(
 - name: Hidden

@@ -1,4 +1,5 @@
 #include <limits>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,8 @@
 #include "engine/physics/character_controller.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/interface.h"
+#include "engine/ui/text.h"
 #include "field/plants/data_controller.h"
 #include "field/zones/base_store.h"
 #include "field/zones/building_zones.h"
@@ -58,8 +61,29 @@ engine::Rect ScreenBox(const std::vector<MeshRenderer*>& meshes) {
   return box;
 }
 
+int Difference(engine::Pixel one, engine::Pixel other) {
+  return std::abs(one.r - other.r) + std::abs(one.g - other.g) + std::abs(one.b - other.b);
+}
+
+/// The picture without the letters of the signs in the world whose fields reach into a box on the screen, or none if
+/// there are no such letters.
+std::optional<engine::Bitmap> WithoutLetters(TestGame& game, const engine::Rect& box) {
+  std::vector<std::pair<engine::Text*, std::string>> letters;
+  for (const engine::Shown& each : engine::Slot<engine::Interface>().Collect()) {
+    auto* text = each.node->Get<engine::Text>();
+    if (each.space != engine::CanvasSpace::World || text == nullptr || text->GetText().empty()) continue;
+    if (test::Overlap(test::OnScreen(*each.node), box)) letters.emplace_back(text, text->GetText());
+  }
+  if (letters.empty()) return std::nullopt;
+  for (auto& [text, words] : letters) text->SetText("");
+  engine::Bitmap bare = game.Picture();
+  for (auto& [text, words] : letters) text->SetText(words);
+  return bare;
+}
+
 /// What a picture shows of the player: the pixels in its box on the screen that change by more than `change` when its
 /// shape, all of it but the load, is hidden. With `onlyUnderLoad`, only those of the box that the load's box shares.
+/// The letters of a sign that stands before the player stay on top of it, and are left out of the box.
 struct Shown {
   int pixels;
   float share;
@@ -73,6 +97,7 @@ Shown OfThePlayer(TestGame& game, int change = kChange, bool onlyUnderLoad = fal
     box = {glm::max(box.min, load.min), glm::min(box.max, load.max)};
   }
   const engine::Bitmap with = game.Picture();
+  const std::optional<engine::Bitmap> bare = WithoutLetters(game, box);
   for (MeshRenderer* renderer : shape) renderer->SetVisible(false);
   const engine::Bitmap without = game.Picture();
   for (MeshRenderer* renderer : shape) renderer->SetVisible(true);
@@ -80,18 +105,44 @@ Shown OfThePlayer(TestGame& game, int change = kChange, bool onlyUnderLoad = fal
   const glm::ivec2 low = glm::max(glm::ivec2(box.min), 0);
   const glm::ivec2 high = glm::min(glm::ivec2(box.max), glm::ivec2(with.Width(), with.Height()) - 1);
   int shown = 0;
+  int area = 0;
+  for (int y = low.y; y <= high.y; ++y) {
+    for (int x = low.x; x <= high.x; ++x) {
+      const engine::Pixel one = with.RowFromBottom(y)[x];
+      if (bare && Difference(one, bare->RowFromBottom(y)[x]) > change) continue;
+      ++area;
+      shown += Difference(one, without.RowFromBottom(y)[x]) > change ? 1 : 0;
+    }
+  }
+  return {shown, static_cast<float>(shown) / static_cast<float>(std::max(area, 1))};
+}
+
+float ShownShare(TestGame& game) { return OfThePlayer(game).share; }
+
+/// How many pixels of the letters of a world label, light on a dark board, change when the player's shape is hidden,
+/// and whether the player's box reaches into the label's field at all.
+std::pair<int, bool> OnTheField(TestGame& game, const engine::Node& label) {
+  const engine::Rect field = test::OnScreen(label);
+  const std::vector<MeshRenderer*> shape = PlayerMeshes(SightRole::Part::Shape);
+  const bool reaches = test::Overlap(field, ScreenBox(shape));
+  const engine::Bitmap with = game.Picture();
+  for (MeshRenderer* renderer : shape) renderer->SetVisible(false);
+  const engine::Bitmap without = game.Picture();
+  for (MeshRenderer* renderer : shape) renderer->SetVisible(true);
+  constexpr int kLetter = 0x60;
+  const glm::ivec2 low = glm::max(glm::ivec2(field.min), 0);
+  const glm::ivec2 high = glm::min(glm::ivec2(field.max), glm::ivec2(with.Width(), with.Height()) - 1);
+  int changed = 0;
   for (int y = low.y; y <= high.y; ++y) {
     for (int x = low.x; x <= high.x; ++x) {
       const engine::Pixel one = with.RowFromBottom(y)[x];
       const engine::Pixel other = without.RowFromBottom(y)[x];
-      shown += std::abs(one.r - other.r) + std::abs(one.g - other.g) + std::abs(one.b - other.b) > change ? 1 : 0;
+      const bool change = Difference(one, other) > kChange;
+      changed += std::min({other.r, other.g, other.b}) > kLetter && change ? 1 : 0;
     }
   }
-  const glm::ivec2 size = glm::max(high - low + 1, 1);
-  return {shown, static_cast<float>(shown) / static_cast<float>(size.x * size.y)};
+  return {changed, reaches};
 }
-
-float ShownShare(TestGame& game) { return OfThePlayer(game).share; }
 
 /// Whether a body of the player's size there would stand in a zone that opens something.
 bool IsInZone(Vec3 spot) {
@@ -176,6 +227,28 @@ TEST(PlayerSight, EveryCarrierShowsBehindTheMuseumAndTheFactoryAsMuchAsWithoutTh
       house.Require<MeshRenderer>().SetVisible(true);
       EXPECT_GT(static_cast<float>(behind), kAsMuch * static_cast<float>(open)) << building << ", " << vehicle;
     }
+  }
+}
+
+TEST(PlayerSight, TheWalkerAndTheCartShowNotThroughTheFieldOfALockedPlotsSignInFrontOfThem) {
+  // Spots behind the board, which leans back, where all of the carrier is further away than the board: nearer, it
+  // stands before the board's top and may hide some of it.
+  TestGame game(SmallScreen);
+  for (const int vehicle : {-1, 0}) {
+    PlayerData::SetTruckIndex(vehicle);
+    game.Restart();
+    const engine::Node& label = TestGame::At("Home/MachineArea/Machines/Site3/LockedLabel");
+    int reached = 0;
+    for (const float across : {-0.2f, 0.0f, 0.2f}) {
+      for (const float behind : {0.3f, 0.45f}) {
+        TestGame::Player().SetPosition(label.Position() * Vec3(1, 0, 1) + Vec3(across, 0, behind));
+        game.Steer({1, 0}, 80ms);
+        const auto [changed, reaches] = OnTheField(game, label);
+        reached += reaches ? 1 : 0;
+        EXPECT_EQ(changed, 0) << vehicle << " at " << across << ", " << behind;
+      }
+    }
+    EXPECT_GT(reached, 2) << vehicle;
   }
 }
 

@@ -375,9 +375,10 @@ Vec2 OnDeck(const End& end) {
   return engine::OnGround(TestGame::At("Home").Position()) + end.at;
 }
 
-/// Drives each way straight, on foot and in the largest vehicle, on the deck that `save` lays out.
-void DriveStraight(const std::function<void(int vehicle)>& save, const std::vector<Way>& ways) {
-  for (const int vehicle : {-1, 4}) {
+/// Drives each way straight, on foot and in the largest vehicle or in those given, on the deck that `save` lays out.
+void DriveStraight(const std::function<void(int vehicle)>& save, const std::vector<Way>& ways,
+                   std::initializer_list<int> vehicles = {-1, 4}) {
+  for (const int vehicle : vehicles) {
     TestGame game([&save, vehicle](TestGame&) { save(vehicle); });
     Driver driver(game);
     driver.MeasureOpenDeck({-1, 0});
@@ -397,6 +398,7 @@ void DriveStraight(const std::function<void(int vehicle)>& save, const std::vect
 constexpr const char* kWorkshop = "Trigger/PropertyStore";
 constexpr const char* kGasStation = "Trigger/PetrolStation";
 constexpr const char* kMuseum = "Trigger/HandBookStore";
+constexpr const char* kFactory = "Trigger/ProcessingPlantStore";
 
 TEST(StraightWays, AlongTheRowsOfBuildingsNothingHoldsAndNoOtherDoorOpens) {
   // West of the factory's chimney, where the way round the row turns north.
@@ -425,8 +427,75 @@ TEST(StraightWays, NorthBesideTheChevronsThePlayerSlidesRoundTheFactory) {
   for (const float x : {0.62f, 0.72f, 0.8f, 0.88f}) {
     ways.push_back({"north past the chimney", {nullptr, {x, -3.3f}}, {nullptr, {x, -1.25f}}});
   }
+  // Closer, where the walker meets the planter at the factory's door and slides off it westwards, clear of the door.
+  for (const float x : {0.95f, 1.f}) {
+    ways.push_back({"north past the door's planter", {nullptr, {x, -3.3f}}, {nullptr, {x, -1.25f}}, true});
+  }
   ways.push_back({"north-east past the chimney", {nullptr, {0.62f, -3.3f}}, {nullptr, {0.95f, -1.25f}}});
   DriveStraight([](int vehicle) { SaveDeck({8, 5, vehicle}); }, ways);
+}
+
+constexpr const char* kShop = "Trigger/BugStore";
+constexpr const char* kSalePoint = "Trigger/RecycleStore";
+constexpr const char* kIntake = "Home/MachineArea/Stores/Store1/IntakePad";
+
+/// The ways that every trip ashore ends and starts with: off the bridge to where the load goes and back, between there
+/// and the shop, and, once the sale stall no longer stands against the north rail, from the bridge to the shop, from
+/// wherever along the rail a player turns down, and straight down past the shop's side.
+std::vector<Way> UnloadingWays(const char* unloading, bool byTheStall) {
+  // Where one who comes down the bridge has passed its railed foot.
+  const Vec2 offTheBridge{0, -0.7f};
+  std::vector<Way> ways = {
+      {"off the bridge to unload", {nullptr, offTheBridge}, {unloading, {}}},
+      {"from unloading back to the bridge", {unloading, {}}, {nullptr, offTheBridge}},
+      {"from the shop to unload", {kShop, {}}, {unloading, {}}},
+      {"from unloading to the shop", {unloading, {}}, {kShop, {}}},
+  };
+  if (byTheStall) return ways;
+  ways.push_back({"off the bridge to the shop", {nullptr, offTheBridge}, {kShop, {}}});
+  ways.push_back({"from the shop back to the bridge", {kShop, {}}, {nullptr, offTheBridge}});
+  for (const float x : {-0.5f, -1.f, -1.5f}) {
+    ways.push_back({"from the north rail to unload", {nullptr, {x, -0.8f}}, {unloading, {}}});
+  }
+  for (const float x : {-1.45f, -1.6f, -1.75f, -1.9f}) {
+    ways.push_back({"south past the shop's side", {nullptr, {x, -0.8f}}, {nullptr, {x, -2.05f}}});
+  }
+  return ways;
+}
+
+TEST(StraightWays, BetweenTheBridgeTheShopAndWhereTheLoadGoesNothingHolds) {
+  DriveStraight([](int vehicle) { SaveDeck({1, 0, vehicle}); }, UnloadingWays(kSalePoint, true));
+  DriveStraight([](int vehicle) { SaveDeck({5, 3, vehicle}); }, UnloadingWays(kIntake, false));
+}
+
+constexpr const char* kPacker = "Home/MachineArea/Machines/Site2/Collider/UpgradePad";
+
+TEST(StraightWays, ThroughProductionTheWaysPlayersTakeOpenNoOtherPanelAndNothingHolds) {
+  // Along the front of the factory, past its door and the planters on either side.
+  std::vector<Way> ways;
+  for (const float z : {-2.8f, -2.85f, -2.9f}) {
+    ways.push_back({"west past the factory's door", {nullptr, {2.2f, z}}, {nullptr, {0.6f, z}}});
+    ways.push_back({"east past the factory's door", {nullptr, {0.6f, z}}, {nullptr, {2.2f, z}}});
+  }
+  // Out of the door every way but back into it.
+  for (int degrees = 200; degrees <= 340; degrees += 20) {
+    const float angle = glm::radians(static_cast<float>(degrees));
+    const Vec2 out = Vec2(1.38f, -2.72f) + Vec2(std::cos(angle), std::sin(angle)) * 0.6f;
+    ways.push_back({"out of the factory's door", {kFactory, {}}, {nullptr, out}});
+  }
+  const std::vector<Way> production = {
+      {"from the intake to the packer's pad", {kIntake, {}}, {kPacker, {}}},
+      {"from the packer's supply up to the intake", {nullptr, {-1.4f, -3.95f}}, {kIntake, {}}},
+      {"from the belt's foot round the shipping store to the packer's pad", {nullptr, {-0.75f, -6.55f}}, {kPacker, {}}},
+      {"east along the supply piles", {nullptr, {-1.4f, -3.95f}}, {nullptr, {1.f, -3.95f}}},
+      {"west along the supply piles", {nullptr, {1.f, -3.95f}}, {nullptr, {-1.4f, -3.95f}}},
+      {"north between the rail and the bagger", {nullptr, {-2.72f, -4.6f}}, {nullptr, {-2.72f, -2.4f}}, true},
+      {"out of the gap between the supply piles", {nullptr, {-0.35f, -4.05f}}, {nullptr, {-0.35f, -3.3f}}},
+      {"out of the gap between the supply piles to the east", {nullptr, {-0.35f, -4.05f}}, {nullptr, {0.7f, -3.9f}}},
+      {"out of the gap between the supply piles to the west", {nullptr, {-0.35f, -4.05f}}, {nullptr, {-1.4f, -3.9f}}},
+  };
+  ways.insert(ways.end(), production.begin(), production.end());
+  DriveStraight([](int vehicle) { SaveDeck({5, 3, vehicle}); }, ways, {-1, 0, 4});
 }
 
 TEST(StraightWays, TheGuideArrowPointsFromTheSalePointAlongAFreeWayOntoThePier) {

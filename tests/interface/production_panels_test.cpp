@@ -154,6 +154,21 @@ TEST(AreaUnlock, AnAreaIsPaidForOnceAndOnlyAfterTheOneItNeeds) {
   EXPECT_FALSE(game.IsShown(Panel("AreaUnlockPanel")));
 }
 
+TEST(AreaUnlock, TheNewMachineEarnsWhatItsOfferSaid) {
+  // A fast bagger, the machine last picked for an upgrade, must not lend its speed to the packer's offer.
+  TestGame game = Producing(10000, [] { Saved().MachinesSpeedLevel[1] = 9; });
+  Manager().CurrentUpgradeMachineID = 1;
+  Manager().CurrentUnlockAreaID = 2;
+  Open(game, BaseBuildType::AreaUnlock);
+  const std::string offered = game.TextAt(Panel("AreaUnlockPanel/Income/Value"));
+  game.Tap(Panel("AreaUnlockPanel/Unlock"));
+  game.Wait(2s);
+  ASSERT_TRUE(MachineAreaManager::IsUnlocked(2));
+  Manager().CurrentUpgradeMachineID = 2;
+  Open(game, BaseBuildType::MachineUpgrade);
+  EXPECT_EQ(game.TextAt(Panel("MachineUpgradePanel/Income/Value")), offered);
+}
+
 TEST(ProductionUpgrades, ButtonsFollowTheBalanceAndChargeTheRowOfTheLevel) {
   TestGame game = Producing(0);
   ArchiveSystem::SetDollarAmount(BigNumber(48));

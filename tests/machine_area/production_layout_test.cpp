@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 #include <set>
 #include <vector>
 
@@ -17,7 +18,8 @@ using engine::Node;
 using engine::Shape;
 using engine::Vec3;
 
-/// The deck with every wall of production standing, and the widest body on it. The game itself stays asleep.
+/// The deck with every wall of production standing, and the widest body on it. The game itself stays asleep. The sale
+/// point, which answers nothing once production has started, is no pad on it.
 class ProductionLayout : public testing::Test {
  protected:
   using Cell = std::pair<int, int>;
@@ -28,19 +30,25 @@ class ProductionLayout : public testing::Test {
     app.LoadYaml(R"(
 - {name: Assets, active: false, children: [{prefab: Home}, {prefab: Trigger}, {prefab: Cameras}]}
 - {name: Wall, active: false, BoxCollider: {}}
+- {name: Post, active: false, CylinderCollider: {}}
 - {name: Body, CharacterController: {radius: 0.2, height: 0.35}}
 )");
     app.At("Assets/Home/Scene/base1/Walls").SetParent(nullptr);
-    for (const auto* collider : Area().GetAllBelow<engine::BoxCollider>()) {
-      const Shape shape = collider->WorldShape();
-      Node& wall = engine::Instantiate(app.At("Wall"), nullptr);
+    const auto standUp = [this](const engine::Collider& collider, const char* solid) {
+      const Shape shape = collider.WorldShape();
+      Node& wall = engine::Instantiate(app.At(solid), nullptr);
       wall.SetLocalPosition(shape.center);
       wall.SetLocalScale(shape.halfSize * 2.0f);
       wall.SetActive(true);
-    }
+    };
+    for (const auto* collider : Area().GetAllBelow<engine::BoxCollider>()) standUp(*collider, "Wall");
     for (Node* root : {&Area(), &app.At("Assets/Trigger")}) {
       for (const auto* collider : root->GetAllBelow<engine::CylinderCollider>()) {
-        if (collider->GetNode().Parent()->name != "UnlockPads") pads.push_back(collider->WorldShape());
+        if (!collider->IsTrigger()) {
+          standUp(*collider, "Post");
+        } else if (collider->GetNode().Parent()->name != "UnlockPads" && collider->GetNode().name != "RecycleStore") {
+          pads.push_back(collider->WorldShape());
+        }
       }
     }
     app.Step();
@@ -86,6 +94,28 @@ TEST_F(ProductionLayout, EveryPadIsReachedWithoutCrossingAnother) {
   for (const Shape& pad : pads) {
     EXPECT_TRUE(std::ranges::any_of(deck, [&](Cell cell) { return Gap(Centre(cell), pad) < kCellSize; }))
         << pad.center.x << ", " << pad.center.z;
+  }
+}
+
+TEST_F(ProductionLayout, TheWidestBodyGetsIntoNoGapBetweenTheSupplyPilesAtABeltsTop) {
+  // Where a vehicle that drove in could neither go on nor turn, and came out only backwards.
+  constexpr float kIntoTheGap = 0.1f;
+  const std::set<Cell> deck = FreeDeck();
+  for (const Node* belt : Area().At("Belts").Children()) {
+    const Shape frame = belt->Require<engine::BoxCollider>().WorldShape();
+    const Vec3 top = frame.center + Vec3(0, 0, frame.halfSize.z);
+    float piles = -std::numeric_limits<float>::infinity();
+    for (const Node* store : Area().At("Stores").Children()) {
+      const Shape pallet = store->At("Pallet").Require<engine::BoxCollider>().WorldShape();
+      if (std::abs(pallet.center.x - top.x) < 1 && std::abs(pallet.center.z - top.z) < 0.5f) {
+        piles = std::max(piles, pallet.center.z + pallet.halfSize.z);
+      }
+    }
+    ASSERT_GT(piles, top.z) << belt->name << " has supply piles on either side of its top";
+    EXPECT_FALSE(std::ranges::any_of(deck, [&](Cell cell) {
+      const Vec3 place = Centre(cell);
+      return std::abs(place.x - top.x) < kCellSize && place.z < piles - kIntoTheGap && place.z > top.z;
+    })) << belt->name;
   }
 }
 

@@ -32,14 +32,23 @@ void main() {
 
 constexpr std::string_view kFragmentShader = R"(
 uniform sampler2D atlas;
+uniform float cutout;
+uniform float spread;
 flat in vec4 tint;
 flat in vec3 weights;
 in vec2 place;
 out vec4 pixel;
 void main() {
   vec4 texel = textureLod(atlas, place, 0.0);
-  pixel = tint * (texel * weights.x + clamp(texel.a * weights.y + weights.z, 0.0, 1.0));
+  float widen = weights.y > 0.0 ? spread : 0.0;
+  pixel = tint * (texel * weights.x + clamp(texel.a * weights.y + weights.z + widen, 0.0, 1.0));
+  if (pixel.a < cutout) discard;
 })";
+
+/// Where a silhouette is kept off what is drawn in the world: from the faintest cover on, and a pixel beyond a
+/// letter's edge, where the picture's smoothing would otherwise blend the tint into the letter.
+constexpr float kFaintest = 1.0f / 64;
+constexpr float kLetterSpread = 1;
 
 constexpr Vec3 kPictureMix{1, 0, 0};
 constexpr Vec3 kPlainMix{0, 0, 1};
@@ -155,6 +164,39 @@ void InterfacePass::Prepare(const Camera* camera, const std::vector<Sighting>& s
     Guarded([&] { Add(shown, (onScreen ? screen : view) * placed, before_); });
   }
   if (!vertices_.empty()) buffer_.Upload(vertices_);
+}
+
+void InterfacePass::KeepSilhouettesOff(DrawCounts& counts) const {
+  const auto isBefore = [](const Batch& batch) { return batch.inWorld && batch.overSighting; };
+  if (std::ranges::none_of(batches_, isBefore)) return;
+  program_.Use();
+  program_.Set("cutout", kFaintest);
+  program_.Set("spread", kLetterSpread);
+  layout_.Bind();
+  // Only in the stencil, and only where what is drawn is itself in view.
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_BLEND);
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+  glEnable(GL_STENCIL_TEST);
+  glEnable(GL_SCISSOR_TEST);
+  glStencilFunc(GL_ALWAYS, kTintedStencil, kTintedStencil);
+  glStencilMask(kTintedStencil);
+  glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+  for (const Batch& batch : batches_) {
+    if (!isBefore(batch)) continue;
+    atlas_.Bind(batch.page);
+    const glm::ivec4 box = batch.scissor;
+    glScissor(box.x, box.y, box.z - box.x, box.w - box.y);
+    Draw(batch, counts);
+  }
+  glDisable(GL_SCISSOR_TEST);
+  glStencilMask(~0U);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  program_.Set("cutout", 0.0f);
+  program_.Set("spread", 0.0f);
+  glBindVertexArray(0);
 }
 
 void InterfacePass::Add(const Shown& shown, const Mat4& toClip, const std::vector<Rect>& before) {

@@ -20,6 +20,9 @@ class InterfacePass {
   /// What things in the world can hide; it needs their depth.
   void DrawInWorld(DrawCounts& counts) const { Draw(true, counts); }
   void DrawOnTop(DrawCounts& counts) const { Draw(false, counts); }
+  /// Marks what is drawn in the world before a model in sight, such as the letters of a sign, so that its silhouette
+  /// keeps off it and it reads as it would without the model. Needs the depth of what hides things.
+  void KeepSilhouettesOff(DrawCounts& counts) const;
 
  private:
   struct Vertex {

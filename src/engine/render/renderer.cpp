@@ -39,7 +39,7 @@ void Renderer::Draw() {
   passes_->interface.Prepare(camera, passes_->world.Sightings());
   if (camera != nullptr) {
     passes_->target.Begin(size, camera->background);
-    passes_->world.Draw(counts_);
+    passes_->world.Draw(counts_, [this](DrawCounts& counts) { passes_->interface.KeepSilhouettesOff(counts); });
     passes_->interface.DrawInWorld(counts_);
     passes_->target.End(counts_);
   } else {

@@ -17,7 +17,6 @@ constexpr float kDrawingSize = 256;
 constexpr int kHeavyBatch = 5000;
 /// Where the shape of a model in sight is in front, and where its tint has been laid already.
 constexpr GLint kShapeStencil = 4;
-constexpr GLint kTintedStencil = 1;
 /// How far the outline of a model in sight reaches beyond its shape, as a share of the picture's height.
 constexpr float kOutlineReach = 0.0026f;
 
@@ -63,7 +62,7 @@ void WorldPass::Gather(const Camera& camera) {
   order_ = list_.Gather(Frustum(eye, viewProjection));
 }
 
-void WorldPass::Draw(DrawCounts& counts) {
+void WorldPass::Draw(DrawCounts& counts, const std::function<void(DrawCounts&)>& keepClear) {
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
@@ -71,11 +70,11 @@ void WorldPass::Draw(DrawCounts& counts) {
   // Silhouettes go after everything that can hide, and before what is see-through.
   const auto firstBlended = std::ranges::find_if(order_, &Batch::blended);
   for (auto batch = order_.begin(); batch != order_.end(); ++batch) {
-    if (batch == firstBlended) DrawSilhouettes(counts);
+    if (batch == firstBlended) DrawSilhouettes(counts, keepClear);
     Prepare(**batch);
     Draw(**batch, counts);
   }
-  if (firstBlended == order_.end()) DrawSilhouettes(counts);
+  if (firstBlended == order_.end()) DrawSilhouettes(counts, keepClear);
   for (const GLenum feature : {GL_DEPTH_TEST, GL_CULL_FACE, GL_BLEND, GL_STENCIL_TEST}) glDisable(feature);
   glDepthMask(GL_TRUE);
   glBindVertexArray(0);
@@ -103,11 +102,12 @@ void WorldPass::Prepare(const Batch& batch) {
   if (surface.picture) TextureOf(*surface.picture).Bind();
 }
 
-void WorldPass::DrawSilhouettes(DrawCounts& counts) {
+void WorldPass::DrawSilhouettes(DrawCounts& counts, const std::function<void(DrawCounts&)>& keepClear) {
   const auto anyOf = [this](SightRole::Part part) {
     return std::ranges::any_of(order_, [part](const Batch* batch) { return batch->sight.part == part; });
   };
   if (!anyOf(SightRole::Part::Shape)) return;
+  if (keepClear) keepClear(counts);
   glEnable(GL_STENCIL_TEST);
   glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
   glDepthFunc(GL_GREATER);

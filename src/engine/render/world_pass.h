@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -15,6 +16,8 @@ class Camera;
 /// Where a model in sight is in front of everything that hides things, as the world pass leaves it in the stencil
 /// buffer.
 inline constexpr GLint kInSightStencil = 2;
+/// Where the tint of a model in sight has been laid already, or is to be kept off.
+inline constexpr GLint kTintedStencil = 1;
 
 /// Draws the meshes that a camera sees into a cleared framebuffer with depth and stencil.
 class WorldPass {
@@ -23,13 +26,14 @@ class WorldPass {
 
   /// Finds what is in view. The models in sight are known from here on.
   void Gather(const Camera& camera);
-  void Draw(DrawCounts& counts);
+  /// `keepClear` marks, before the silhouettes are drawn, where they are to stay off.
+  void Draw(DrawCounts& counts, const std::function<void(DrawCounts&)>& keepClear = {});
   const std::vector<Sighting>& Sightings() const { return list_.Sightings(); }
 
  private:
   void Prepare(const Batch& batch);
   /// Tints whatever of the models in sight is hidden, each pixel once.
-  void DrawSilhouettes(DrawCounts& counts);
+  void DrawSilhouettes(DrawCounts& counts, const std::function<void(DrawCounts&)>& keepClear);
   /// Draws the shapes of the models in sight, with the silhouette's program, where the stencil holds `hiddenBy`.
   void TintShapes(GLint hiddenBy, DrawCounts& counts);
   void Draw(const Batch& batch, DrawCounts& counts);

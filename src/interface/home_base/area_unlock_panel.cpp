@@ -40,8 +40,11 @@ void AreaUnlockPanel::SetShowState() {
                                               : ExtensionTools::ToShortString(Price()));
   machineNameText->SetText(MachineName(currentAreaID));
   priceText->SetText("Income(" + Manager().GetCurrentHandleItemColor() + "):");
-  basePriceText->SetText(IncomeText(currentAreaID, Manager().GetTargetMachineCurrentSpeedFactor()));
-  baseTimeText->SetText(TimeText(currentAreaID, MachineRow(currentAreaID, 1).SpeedRate));
+  // The new machine starts at its first speed level, which its time shows too. The speed of the machine last picked
+  // for an upgrade, another one, promised an income that the new machine did not earn.
+  const float firstSpeed = MachineRow(currentAreaID, 1).SpeedRate;
+  basePriceText->SetText(IncomeText(currentAreaID, firstSpeed));
+  baseTimeText->SetText(TimeText(currentAreaID, firstSpeed));
   SetButtonState();
 }
 
