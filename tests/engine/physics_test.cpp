@@ -256,9 +256,10 @@ TEST_F(PhysicsTest, ALargeBodyPutIntoAWallComesOutOnItsOwnSide) {
 constexpr const char* kLongBody = "{name: Body, CharacterController: {radius: 0.1, length: 0.5}}";
 constexpr float kEnd = 0.25f;
 
-/// How far the body's outline, seen from above, reaches past the line z = 0 at the most.
-float PastTheRail(Vec2 middle, Vec2 heading) {
-  return std::max(middle.y + heading.y * (kEnd - 0.1f), middle.y - heading.y * (kEnd - 0.1f)) + 0.1f;
+/// How far the body's outline, seen from above, reaches past the line z = 0 at the most, with its ends `reach` beyond
+/// its radius.
+float PastTheRail(Vec2 middle, Vec2 heading, float reach = kEnd - 0.1f) {
+  return std::max(middle.y + heading.y * reach, middle.y - heading.y * reach) + 0.1f;
 }
 
 Vec2 HeadingOf(const Node& node) { return Normalized(OnGround(node.Forward())); }
@@ -291,35 +292,41 @@ TEST_F(PhysicsTest, ALongBodyKeepsAllOfItselfOffWhatItIsPushedInto) {
   }
 }
 
-TEST_F(PhysicsTest, ALongBodyTurningBesideAWallIsPushedOffItSmoothlyOrHeldWhereItHasNoRoom) {
+TEST_F(PhysicsTest, ALongBodyTurningBesideAWallIsPushedOffItSmoothlyAndShorterWhereItHasNoRoom) {
   Load(std::string(R"({name: Rail, Fence: {points: [[-2, 0], [2, 0]]}},
                       {name: North, position: [0, 0, -2], Fence: {points: [[-2, 0.16], [2, 0.16]]}},
                       {name: South, position: [0, 0, -2], Fence: {points: [[-2, -0.16], [2, -0.16]]}},)") +
        kLongBody);
-  // Beside the rail, turning towards it in steps of 15 degrees: the end that swings in is pushed off, no further in
-  // a step than it swings.
+  // Beside the rail, turning towards it in steps of 15 degrees: the end that swings in is pushed off, by a tenth of
+  // the radius at a time at the most, so the body is shorter until it has been pushed all the way off.
+  constexpr float kMostPush = 0.01f;
   Put({0, -0.1f});
   At("Body").SetRotation(AngleAxis(90, kUp));
   Step();
-  for (int i = 1; i <= 6; ++i) {
+  for (int i = 1; i <= 30; ++i) {
     const Vec2 before = Place();
-    At("Body").SetRotation(AngleAxis(90.0f - 15.0f * static_cast<float>(i), kUp));
+    At("Body").SetRotation(AngleAxis(90.0f - 15.0f * static_cast<float>(std::min(i, 6)), kUp));
     Body().Move({});
-    ASSERT_LE(PastTheRail(Place(), HeadingOf(At("Body"))), 1e-3f) << i;
-    ASSERT_LE(glm::distance(Place(), before), glm::radians(15.0f) * (kEnd - 0.1f) + 1e-3f) << i;
+    ASSERT_LE(PastTheRail(Place(), HeadingOf(At("Body")), Body().FittedHalfLength()), 1e-3f) << i;
+    ASSERT_LE(glm::distance(Place(), before), kMostPush + 1e-4f) << i;
   }
   EXPECT_THAT(Place(), IsNear(Vec2(0, -kEnd), 0.003f));
+  EXPECT_FLOAT_EQ(Body().FittedHalfLength(), Body().HalfLength());
 
-  // Between the slot's sides, 0.32 apart, it cannot turn across, and stays where it is, turned as far as it fits.
+  // Between the slot's sides, 0.32 apart, it has no room to turn across at its length. It turns all the same, where
+  // it stands, as long as the slot is wide, and is as long as before once it has turned back along the slot.
   Put({0, -2});
   At("Body").SetRotation(AngleAxis(90, kUp));
   Step();
-  At("Body").SetRotation(AngleAxis(0, kUp));
-  Body().Move({});
-  EXPECT_THAT(Place(), IsNear(Vec2(0, -2), 0.001f));
-  const float turned = AngleBetween(kRight, At("Body").Forward());
-  EXPECT_GT(turned, 1);
-  EXPECT_LT(turned, 20);
+  // Facing, and how far its ends reach beyond its radius then.
+  const std::pair<float, float> turns[] = {{0, 0.16f - 0.1f}, {90, kEnd - 0.1f}};
+  for (const auto& [facing, reach] : turns) {
+    At("Body").SetRotation(AngleAxis(facing, kUp));
+    Body().Move({});
+    EXPECT_THAT(Place(), IsNear(Vec2(0, -2), 0.001f)) << facing;
+    EXPECT_LT(AngleBetween(AngleAxis(facing, kUp) * kForward, At("Body").Forward()), 0.01f) << facing;
+    EXPECT_NEAR(Body().FittedHalfLength(), reach, 0.004f) << facing;
+  }
 }
 
 }  // namespace

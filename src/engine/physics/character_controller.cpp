@@ -15,6 +15,11 @@ constexpr float kGroundTolerance = 1e-3f;
 constexpr float kStepHeight = 0.02f;
 /// How far a body that is inside a wall looks for room.
 constexpr float kFarthestRescue = 2;
+/// In radii, the furthest that what a long body's ends meet as it turns, or gets its length back, pushes it at a time,
+/// so that it slides off smoothly.
+constexpr float kMostPush = 0.1f;
+/// The share of a long body's reach beyond its radius by which triggers see it ahead of its middle.
+constexpr float kTriggerReach = 0.5f;
 
 }  // namespace
 
@@ -50,27 +55,37 @@ Shape CharacterController::WorldShape() const {
   return shape;
 }
 
+Shape CharacterController::TriggerShape() const {
+  Shape shape = WorldShape();
+  const Vec2 ahead = Heading() * TriggerAhead();
+  shape.center += Vec3(ahead.x, 0, ahead.y);
+  return shape;
+}
+
 void CharacterController::LeaveWalls() {
-  TurnClear();
-  if (!WallsWithin(0).IsFree({})) {
+  const Vec3 start = GetNode().Position();
+  const float most = kMostPush * WorldShape().halfSize.x;
+  TurnClear(most);
+  Walls walls = WallsWithin(0);
+  if (HalfLength() > 0) {
+    // A long body that was turned or put where it has no room is made shorter, and gets its length back as it leaves.
+    Shift(walls.Fit({}, HalfLength(), std::max(most - glm::distance(start, GetNode().Position()), 0.0f)), 0);
+    fittedHalfLength_ = walls.HalfLength();
+    walls = WallsWithin(0);
+  }
+  if (!walls.IsFree({})) {
     if (const std::optional<Vec2> place = WallsWithin(kFarthestRescue).NearestFreePlace()) Shift(*place, 0);
   }
   Settle();
 }
 
-void CharacterController::TurnClear() {
+void CharacterController::TurnClear(float most) {
   const Vec2 heading = Heading();
   if (HalfLength() == 0 || heading == settledHeading_ || GetNode().Position() != settledPlace_) return;
   // Half turned, the body may have been pushed off a wall by as much as it is long.
   Walls walls = WallsWithin(2 * HalfLength(), WorldShape().center, settledHeading_);
-  const Vec2 place = walls.Turn(heading);
-  const Vec2 reached = walls.Heading();
-  if (reached != heading) {
-    const float shortOf = std::atan2((heading.x * reached.y) - (heading.y * reached.x), glm::dot(heading, reached));
-    // A turn about the up axis goes the other way round from one in the plan.
-    GetNode().SetRotation(AngleAxis(-glm::degrees(shortOf), kUp) * GetNode().Rotation());
-  }
-  Shift(place, 0);
+  Shift(walls.Turn(heading, most), 0);
+  fittedHalfLength_ = walls.HalfLength();
 }
 
 Walls CharacterController::WallsWithin(float distance) const {
@@ -79,8 +94,8 @@ Walls CharacterController::WallsWithin(float distance) const {
 
 Walls CharacterController::WallsWithin(float distance, Vec3 center, Vec2 heading) const {
   const Shape shape = WorldShape();
-  const float halfLength = HalfLength();
-  const float reach = shape.halfSize.x + halfLength + distance;
+  const float halfLength = FittedHalfLength();
+  const float reach = shape.halfSize.x + HalfLength() + distance;
   const Vec3 extent(reach, shape.halfSize.y, reach);
   Walls walls(center, shape.halfSize.x, reach, heading, halfLength);
   Slot<Physics>().FindWalls({center - extent + kUp * kStepHeight, center + extent}, GetNode(), walls);
@@ -96,6 +111,10 @@ float CharacterController::HalfLength() const {
   const float scale = std::max(std::abs(GetNode().WorldScale().x), std::abs(GetNode().WorldScale().z));
   return std::max(length_ / 2 - radius_, 0.0f) * scale;
 }
+
+float CharacterController::FittedHalfLength() const { return std::min(fittedHalfLength_, HalfLength()); }
+
+float CharacterController::TriggerAhead() const { return kTriggerReach * HalfLength(); }
 
 void CharacterController::Settle() {
   settledPlace_ = GetNode().Position();

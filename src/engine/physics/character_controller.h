@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "engine/physics/collider.h"
 
 namespace engine {
@@ -7,9 +9,10 @@ namespace engine {
 /// An upright cylinder, standing on its node, that walks on the ground at y = 0 and slides along solid colliders.
 ///
 /// A body may be longer along its heading than the cylinder is wide, as a vehicle is. Walls then keep off all of it,
-/// and an end that swings into one as it turns pushes it off, but triggers still answer the cylinder alone, which
-/// stands where the body looks to stand on the ground. It makes a body of its node: it and the colliders below it are
-/// the only ones that go looking for triggers. While it is switched off it neither moves nor enters anything, but a
+/// and an end that swings into one as it turns pushes it off; where it has no room to turn, it turns all the same,
+/// shorter, and gets its length back as it leaves. Triggers answer the cylinder at the body's front end, which is where
+/// a vehicle looks to come onto a marking. It makes a body of its node: it and the colliders below it are the only ones
+/// that go looking for triggers. While it is switched off it neither moves nor enters anything, but a
 /// trigger that it is carried out of still gets its exit.
 class CharacterController : public Collider {
  public:
@@ -22,8 +25,14 @@ class CharacterController : public Collider {
   Vec3 NearestFit(Vec3 place, Vec3 forward) const;
   /// How far the body reaches beyond its radius towards its front and its back, in world space.
   float HalfLength() const;
+  /// As far as it reaches now: less than `HalfLength` while it turns, or stands, where it has no room to be as long.
+  float FittedHalfLength() const;
 
   Shape WorldShape() const override;
+  /// The cylinder, moved ahead towards the body's front, which is where it looks to drive onto a marking.
+  Shape TriggerShape() const override;
+  /// How far ahead of the middle that is.
+  float TriggerAhead() const;
 
  private:
   friend class Physics;
@@ -32,8 +41,8 @@ class CharacterController : public Collider {
   /// Gets out of any wall that the body was put into, or that was put onto it, or that its ends were turned into.
   void LeaveWalls();
   /// Turns a long body that has been turned where it stands as if it had turned in steps, sliding off what its ends
-  /// meet, and holds it back where it has no room.
-  void TurnClear();
+  /// meet by no more than `most`, and shorter where that leaves it no room.
+  void TurnClear(float most);
   /// The walls that the body can meet within `distance` of where it is.
   Walls WallsWithin(float distance) const;
   /// The same for the body's middle at `center` and facing `heading`.
@@ -47,6 +56,7 @@ class CharacterController : public Collider {
   float height_ = 1;
   /// From the front to the back. A body no longer than it is wide is round.
   float length_ = 0;
+  float fittedHalfLength_ = std::numeric_limits<float>::infinity();
   /// Where the body was last cleared, and which way it faced. A body that is found elsewhere was put there.
   Vec3 settledPlace_;
   Vec2 settledHeading_;

@@ -22,6 +22,8 @@ constexpr int kAsideSteps = 8;
 constexpr float kAsideTolerance = 0.25f;
 /// In radii, the most between two circles of a long body. A corner then gets no more than 0.07 radii in between.
 constexpr float kCircleSpacing = 0.75f;
+/// A body that is made shorter to fit is made as long as it can be to within 1/64 of what it gave up.
+constexpr int kFitSteps = 6;
 
 Vec2 Across(Vec2 axis) { return {-axis.y, axis.x}; }
 
@@ -111,7 +113,7 @@ Vec2 Walls::Slide(Vec2 motion) const {
   return place;
 }
 
-Vec2 Walls::Turn(Vec2 heading) {
+Vec2 Walls::Turn(Vec2 heading, float most) {
   const Vec2 from = heading_;
   const Vec2 to = AxisAlong(heading);
   const float angle = std::atan2((from.x * to.y) - (from.y * to.x), glm::dot(from, to));
@@ -123,21 +125,38 @@ Vec2 Walls::Turn(Vec2 heading) {
   }
   Vec2 place;
   for (int i = 1; i <= steps; ++i) {
-    const Vec2 lastHeading = heading_;
-    const std::vector<Vec2> lastCircles = circles_;
     SetHeading(Rotated(from, angle * static_cast<float>(i) / static_cast<float>(steps)));
-    const Vec2 pushed = PushedOut(place);
-    bool isHeld = !IsFree(pushed);
-    for (size_t circle = 0; circle < circles_.size() && !isHeld; ++circle) {
-      isHeld = IsCrossed(place + lastCircles[circle], pushed + circles_[circle]);
-    }
-    if (isHeld) {
-      SetHeading(lastHeading);
-      break;
-    }
-    place = pushed;
+    place = Fit(place, halfLength_, most);
   }
   return place;
+}
+
+Vec2 Walls::Fit(Vec2 place, float halfLength, float most) {
+  const auto fits = [this, place, most](float length, Vec2& moved) {
+    halfLength_ = length;
+    SetHeading(heading_);
+    moved = PushedOut(place);
+    return glm::length(moved) <= most + kNegligible && IsFree(moved) && !CrossesWall(place, moved) &&
+           std::ranges::none_of(circles_, [&](Vec2 circle) { return IsCrossed(moved, moved + circle); });
+  };
+  Vec2 moved;
+  if (fits(std::max(halfLength, 0.0f), moved)) return moved;
+  // The middle alone always fits where the body stands.
+  float longest = 0;
+  float tooLong = std::max(halfLength, 0.0f);
+  Vec2 best = place;
+  for (int i = 0; i < kFitSteps; ++i) {
+    const float tried = (longest + tooLong) / 2;
+    if (fits(tried, moved)) {
+      longest = tried;
+      best = moved;
+    } else {
+      tooLong = tried;
+    }
+  }
+  halfLength_ = longest;
+  SetHeading(heading_);
+  return best;
 }
 
 bool Walls::IsHeld(Vec2 moved, Vec2 motion) { return glm::length(moved) < kHeadOn * glm::length(motion); }

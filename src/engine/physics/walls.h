@@ -34,10 +34,14 @@ class Walls {
   /// Where the body ends up when it goes by `motion`, sliding along whatever it meets.
   Vec2 Slide(Vec2 motion) const;
   /// Turns the body towards `heading` about its middle, and answers where the middle ends up: an end that swings into
-  /// a wall pushes the body off it. Where the body has no room to turn further, it stops at the last heading that
-  /// fits, which `Heading` then gives.
-  Vec2 Turn(Vec2 heading);
-  Vec2 Heading() const { return heading_; }
+  /// a wall pushes the body off it, by no more than `most` in all. Where that leaves the body no room at its length, it
+  /// gets as much shorter as it has to, which `HalfLength` then gives, and so it always turns.
+  Vec2 Turn(Vec2 heading, float most);
+  /// Makes the body as long as `halfLength` beyond its radius near `place`, or as near that as the room allows, and
+  /// answers where its middle ends up: what its ends meet pushes it off, but no further than `most` from where it
+  /// stands, so that it never jumps.
+  Vec2 Fit(Vec2 place, float halfLength, float most);
+  float HalfLength() const { return halfLength_; }
 
  private:
   /// How far the body has to go, and which way, to be clear of a wall.

@@ -159,9 +159,11 @@ void PlayerController::SetCharacterControllerEnable(bool enabled) {
 }
 
 void PlayerController::MoveTriggerTarget(Vec3 target) {
-  // A vehicle is longer than a building's point allows for, and stops short of the building.
+  // A vehicle is longer than a building's point allows for, and stops short of the building. Its front, which the
+  // zone answers, comes to the point, so that the zone still has it once it has turned to the camera.
   if (characterController) {
-    target = characterController->NearestFit(target, engine::AngleAxis(kFacingCamera, engine::kUp) * engine::kForward);
+    const Vec3 facing = engine::AngleAxis(kFacingCamera, engine::kUp) * engine::kForward;
+    target = characterController->NearestFit(target - facing * characterController->TriggerAhead(), facing);
   }
   WalkToAndFace(target, kFacingCamera, {});
 }
