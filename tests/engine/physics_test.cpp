@@ -297,20 +297,29 @@ TEST_F(PhysicsTest, ALongBodyTurningBesideAWallIsPushedOffItSmoothlyAndShorterWh
                       {name: North, position: [0, 0, -2], Fence: {points: [[-2, 0.16], [2, 0.16]]}},
                       {name: South, position: [0, 0, -2], Fence: {points: [[-2, -0.16], [2, -0.16]]}},)") +
        kLongBody);
-  // Beside the rail, turning towards it in steps of 15 degrees: the end that swings in is pushed off, by a tenth of
-  // the radius at a time at the most, so the body is shorter until it has been pushed all the way off.
-  constexpr float kMostPush = 0.01f;
+  // Beside the rail, turning towards it in steps of 15 degrees: the end that swings in pushes the body off, by a
+  // tenth of the radius in a step at the most, and a quarter of that more as it gets its length back. The body is
+  // shorter where that is not enough, and gets all its length back as it is driven off the rail, never held up.
+  constexpr float kMostPush = 0.0125f;
   Put({0, -0.1f});
   At("Body").SetRotation(AngleAxis(90, kUp));
   Step();
-  for (int i = 1; i <= 30; ++i) {
+  for (int i = 1; i <= 6; ++i) {
     const Vec2 before = Place();
-    At("Body").SetRotation(AngleAxis(90.0f - 15.0f * static_cast<float>(std::min(i, 6)), kUp));
+    At("Body").SetRotation(AngleAxis(90.0f - 15.0f * static_cast<float>(i), kUp));
     Body().Move({});
     ASSERT_LE(PastTheRail(Place(), HeadingOf(At("Body")), Body().FittedHalfLength()), 1e-3f) << i;
     ASSERT_LE(glm::distance(Place(), before), kMostPush + 1e-4f) << i;
   }
-  EXPECT_THAT(Place(), IsNear(Vec2(0, -kEnd), 0.003f));
+  EXPECT_LT(Body().FittedHalfLength(), Body().HalfLength());
+  constexpr Vec3 kAway{0, 0, -0.01f};
+  for (int i = 0; i < 20; ++i) {
+    const Vec2 before = Place();
+    Body().Move(kAway);
+    ASSERT_LE(PastTheRail(Place(), HeadingOf(At("Body")), Body().FittedHalfLength()), 1e-3f) << i;
+    ASSERT_GE(glm::dot(Place() - before, OnGround(kAway)), glm::dot(OnGround(kAway), OnGround(kAway)) - 1e-6f) << i;
+    ASSERT_LE(glm::distance(Place(), before), glm::length(kAway) + kMostPush - 0.01f + 1e-4f) << i;
+  }
   EXPECT_FLOAT_EQ(Body().FittedHalfLength(), Body().HalfLength());
 
   // Between the slot's sides, 0.32 apart, it has no room to turn across at its length. It turns all the same, where

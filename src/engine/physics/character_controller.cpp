@@ -15,9 +15,11 @@ constexpr float kGroundTolerance = 1e-3f;
 constexpr float kStepHeight = 0.02f;
 /// How far a body that is inside a wall looks for room.
 constexpr float kFarthestRescue = 2;
-/// In radii, the furthest that what a long body's ends meet as it turns, or gets its length back, pushes it at a time,
-/// so that it slides off smoothly.
+/// In radii, the furthest that what a long body's ends meet as it turns pushes it at a time, so that it slides off
+/// smoothly...
 constexpr float kMostPush = 0.1f;
+/// ...and as it gets its length back.
+constexpr float kMostRegrowthPush = 0.025f;
 /// The share of a long body's reach beyond its radius by which triggers see it ahead of its middle.
 constexpr float kTriggerReach = 0.5f;
 
@@ -63,13 +65,12 @@ Shape CharacterController::TriggerShape() const {
 }
 
 void CharacterController::LeaveWalls() {
-  const Vec3 start = GetNode().Position();
-  const float most = kMostPush * WorldShape().halfSize.x;
-  TurnClear(most);
+  TurnClear();
   Walls walls = WallsWithin(0);
   if (HalfLength() > 0) {
     // A long body that was turned or put where it has no room is made shorter, and gets its length back as it leaves.
-    Shift(walls.Fit({}, HalfLength(), std::max(most - glm::distance(start, GetNode().Position()), 0.0f)), 0);
+    // That pushes it off what its ends meet more slowly than it is driven, so that it never holds it up.
+    Shift(walls.Fit({}, HalfLength(), kMostRegrowthPush * WorldShape().halfSize.x), 0);
     fittedHalfLength_ = walls.HalfLength();
     walls = WallsWithin(0);
   }
@@ -79,12 +80,12 @@ void CharacterController::LeaveWalls() {
   Settle();
 }
 
-void CharacterController::TurnClear(float most) {
+void CharacterController::TurnClear() {
   const Vec2 heading = Heading();
   if (HalfLength() == 0 || heading == settledHeading_ || GetNode().Position() != settledPlace_) return;
   // Half turned, the body may have been pushed off a wall by as much as it is long.
   Walls walls = WallsWithin(2 * HalfLength(), WorldShape().center, settledHeading_);
-  Shift(walls.Turn(heading, most), 0);
+  Shift(walls.Turn(heading, kMostPush * WorldShape().halfSize.x), 0);
   fittedHalfLength_ = walls.HalfLength();
 }
 

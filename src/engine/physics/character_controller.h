@@ -41,8 +41,8 @@ class CharacterController : public Collider {
   /// Gets out of any wall that the body was put into, or that was put onto it, or that its ends were turned into.
   void LeaveWalls();
   /// Turns a long body that has been turned where it stands as if it had turned in steps, sliding off what its ends
-  /// meet by no more than `most`, and shorter where that leaves it no room.
-  void TurnClear(float most);
+  /// meet, a little at a time, and shorter where that leaves it no room.
+  void TurnClear();
   /// The walls that the body can meet within `distance` of where it is.
   Walls WallsWithin(float distance) const;
   /// The same for the body's middle at `center` and facing `heading`.
