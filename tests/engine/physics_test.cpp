@@ -1,3 +1,4 @@
+#include <limits>
 #include <random>
 
 #include <gmock/gmock.h>
@@ -248,6 +249,92 @@ TEST_F(PhysicsTest, ALargeBodyPutIntoAWallComesOutOnItsOwnSide) {
     At("Body").SetActive(true);
     Step();
     EXPECT_THAT(Place(), IsNear(to, tolerance)) << what;
+  }
+}
+
+/// A body half a unit long and a fifth wide, whose ends reach 0.25 from its middle.
+constexpr const char* kLongBody = "{name: Body, CharacterController: {radius: 0.1, length: 0.5}}";
+constexpr float kEnd = 0.25f;
+
+/// How far the body's outline, seen from above, reaches past the line z = 0 at the most, with its ends `reach` beyond
+/// its radius.
+float PastTheRail(Vec2 middle, Vec2 heading, float reach = kEnd - 0.1f) {
+  return std::max(middle.y + heading.y * reach, middle.y - heading.y * reach) + 0.1f;
+}
+
+Vec2 HeadingOf(const Node& node) { return Normalized(OnGround(node.Forward())); }
+
+TEST_F(PhysicsTest, ALongBodyKeepsAllOfItselfOffWhatItIsPushedInto) {
+  Load(std::string(R"({name: Rail, Fence: {points: [[-1, 0], [1, 0]]}},
+                      {name: Hut, position: [-1.5, 0, -0.5], BoxCollider: {size: [1, 1, 1]}},)") +
+       kLongBody);
+  // Facing, where it starts, the push, and where its middle comes to rest; one that slides along the rail rests
+  // anywhere along it.
+  constexpr float kAlong = std::numeric_limits<float>::quiet_NaN();
+  const std::tuple<const char*, float, Vec2, Vec3, Vec2> cases[] = {
+      {"head-on", 0, {0, -0.6f}, {0, 0, 0.02f}, {0, -kEnd}},
+      {"slanted", 30, {0, -0.6f}, {0.01f, 0, 0.0173f}, {kAlong, -0.1f - (0.15f * std::cos(glm::radians(30.0f)))}},
+      {"sideways", 90, {0, -0.6f}, {0, 0, 0.02f}, {0, -0.1f}},
+      {"at the hut's corner", 90, {-0.5f, -0.3f}, {-0.02f, 0, 0}, {-1 + kEnd, -0.3f}},
+  };
+  for (const auto& [what, facing, from, push, to] : cases) {
+    Put(from);
+    At("Body").SetRotation(AngleAxis(facing, kUp));
+    Step();
+    Vec2 last = Place();
+    for (int i = 0; i < 60; ++i) {
+      Body().Move(push);
+      ASSERT_LE(PastTheRail(Place(), HeadingOf(At("Body"))), 1e-3f) << what;
+      ASSERT_LE(glm::distance(Place(), last), glm::length(push) * 1.05f + 1e-4f) << what;
+      last = Place();
+    }
+    EXPECT_THAT(Place(), IsNear(Vec2(std::isnan(to.x) ? Place().x : to.x, to.y), 0.003f)) << what;
+  }
+}
+
+TEST_F(PhysicsTest, ALongBodyTurningBesideAWallIsPushedOffItSmoothlyAndShorterWhereItHasNoRoom) {
+  Load(std::string(R"({name: Rail, Fence: {points: [[-2, 0], [2, 0]]}},
+                      {name: North, position: [0, 0, -2], Fence: {points: [[-2, 0.16], [2, 0.16]]}},
+                      {name: South, position: [0, 0, -2], Fence: {points: [[-2, -0.16], [2, -0.16]]}},)") +
+       kLongBody);
+  // Beside the rail, turning towards it in steps of 15 degrees: the end that swings in pushes the body off, by a
+  // tenth of the radius in a step at the most, and a quarter of that more as it gets its length back. The body is
+  // shorter where that is not enough, and gets all its length back as it is driven off the rail, never held up.
+  constexpr float kMostPush = 0.0125f;
+  Put({0, -0.1f});
+  At("Body").SetRotation(AngleAxis(90, kUp));
+  Step();
+  for (int i = 1; i <= 6; ++i) {
+    const Vec2 before = Place();
+    At("Body").SetRotation(AngleAxis(90.0f - 15.0f * static_cast<float>(i), kUp));
+    Body().Move({});
+    ASSERT_LE(PastTheRail(Place(), HeadingOf(At("Body")), Body().FittedHalfLength()), 1e-3f) << i;
+    ASSERT_LE(glm::distance(Place(), before), kMostPush + 1e-4f) << i;
+  }
+  EXPECT_LT(Body().FittedHalfLength(), Body().HalfLength());
+  constexpr Vec3 kAway{0, 0, -0.01f};
+  for (int i = 0; i < 20; ++i) {
+    const Vec2 before = Place();
+    Body().Move(kAway);
+    ASSERT_LE(PastTheRail(Place(), HeadingOf(At("Body")), Body().FittedHalfLength()), 1e-3f) << i;
+    ASSERT_GE(glm::dot(Place() - before, OnGround(kAway)), glm::dot(OnGround(kAway), OnGround(kAway)) - 1e-6f) << i;
+    ASSERT_LE(glm::distance(Place(), before), glm::length(kAway) + kMostPush - 0.01f + 1e-4f) << i;
+  }
+  EXPECT_FLOAT_EQ(Body().FittedHalfLength(), Body().HalfLength());
+
+  // Between the slot's sides, 0.32 apart, it has no room to turn across at its length. It turns all the same, where
+  // it stands, as long as the slot is wide, and is as long as before once it has turned back along the slot.
+  Put({0, -2});
+  At("Body").SetRotation(AngleAxis(90, kUp));
+  Step();
+  // Facing, and how far its ends reach beyond its radius then.
+  const std::pair<float, float> turns[] = {{0, 0.16f - 0.1f}, {90, kEnd - 0.1f}};
+  for (const auto& [facing, reach] : turns) {
+    At("Body").SetRotation(AngleAxis(facing, kUp));
+    Body().Move({});
+    EXPECT_THAT(Place(), IsNear(Vec2(0, -2), 0.001f)) << facing;
+    EXPECT_LT(AngleBetween(AngleAxis(facing, kUp) * kForward, At("Body").Forward()), 0.01f) << facing;
+    EXPECT_NEAR(Body().FittedHalfLength(), reach, 0.004f) << facing;
   }
 }
 

@@ -26,6 +26,13 @@ Vec2 Place() { return engine::OnGround(TestGame::Player().Position() - TestGame:
 
 float Radius() { return TestGame::Player().Require<engine::CharacterController>().WorldShape().halfSize.x; }
 
+/// How far a carrier reaches from its middle towards a wall that it comes at `turn` degrees off head-on: a vehicle's
+/// front end meets it before its middle.
+float Reach(float turn) {
+  const float halfLength = TestGame::Player().Require<engine::CharacterController>().HalfLength();
+  return Radius() + halfLength * std::cos(glm::radians(turn));
+}
+
 Vec2 Heading(float degrees) {
   const float angle = glm::radians(degrees);
   return {std::cos(angle), std::sin(angle)};
@@ -116,7 +123,8 @@ TEST(Rails, EveryCarrierSlidesRoundTheirEndsAndAlongThem) {
     ASSERT_GT(unhindered, 0.1f);
 
     for (const Post& post : posts) {
-      Aim(game, post.point, post.heading, post.distance, post.offset);
+      // The run-up is counted from the carrier's front end.
+      Aim(game, post.point, post.heading, post.distance + Reach(0) - Radius(), post.offset);
       const std::vector<Vec2> trail = Drive(game, post.heading);
       ASSERT_TRUE(game.IsInPlay()) << post.where;
       // Slowed while it slides round, but never held there.
@@ -125,11 +133,11 @@ TEST(Rails, EveryCarrierSlidesRoundTheirEndsAndAlongThem) {
 
     for (const Rail& rail : rails) {
       const float heading = rail.normal + 180 + rail.turn;
-      Aim(game, rail.point, heading, Radius() + kGap);
+      Aim(game, rail.point, heading, Reach(0) + kGap);
       const float run = Push(game, heading);
       // It keeps off the rail, and goes along it by the share of the push that is not into it.
       const Vec2 off = Heading(rail.normal);
-      EXPECT_NEAR(glm::dot(Place() - rail.point, off), Radius(), 0.005f) << rail.where;
+      EXPECT_NEAR(glm::dot(Place() - rail.point, off), Reach(rail.turn), 0.005f) << rail.where;
       EXPECT_NEAR(run, unhindered * std::sin(glm::radians(std::abs(rail.turn))), 0.1f * unhindered + 1e-4f)
           << rail.where;
     }
@@ -143,7 +151,7 @@ TEST(Rails, WhereTheSaleStallStoodTheDeckRunsUpToTheRail) {
   const Vec2 rail{-1.5f, -0.62f};
   Aim(game, rail, 90, 0.6f);
   Push(game, 90);
-  EXPECT_NEAR(Place().y, rail.y - Radius(), 0.005f);
+  EXPECT_NEAR(Place().y, rail.y - Reach(0), 0.005f);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <array>
 #include <functional>
 #include <set>
 
@@ -111,7 +112,14 @@ class Driver {
  public:
   explicit Driver(TestGame& game) : game_(game), panels_(game) {
     game_.afterStep = [this](test::Time) {
-      if (TestGame::IsInPlay()) trail_.push_back(Place());
+      const bool isInPlay = TestGame::IsInPlay();
+      if (isInPlay) {
+        trail_.push_back(Place());
+        opening_[0] = Front();
+      } else if (wasInPlay_) {
+        opening_[1] = Front();
+      }
+      wasInPlay_ = isInPlay;
     };
   }
   Driver(const Driver&) = delete;
@@ -171,23 +179,27 @@ class Driver {
     const Vec2 place = Place();
     return fmt::format("({:.2f}, {:.2f})", place.x, place.y);
   }
-  static std::string Answering() {
+  static engine::Shape Front() { return TestGame::Player().Require<engine::CharacterController>().TriggerShape(); }
+  std::string Answering() const {
     for (const Pad& pad : ShownPads()) {
       if (IsIn(pad.zone)) return pad.name;
     }
     return "a panel";
   }
-  static bool IsIn(const Node* zone) {
-    const auto& body = TestGame::Player().Require<engine::CharacterController>();
-    return zone != nullptr && zone->Require<engine::Collider>().Touches(body.WorldShape());
+  /// Whether the zone answers the player, or answered it as the last panel opened, between the last step in play and
+  /// the first after: the game then walks the player in and turns it round, which takes a vehicle's front elsewhere.
+  bool IsIn(const Node* zone) const {
+    if (zone == nullptr) return false;
+    const auto& trigger = zone->Require<engine::Collider>();
+    if (TestGame::IsInPlay()) return trigger.Touches(Front());
+    return std::ranges::any_of(opening_, [&trigger](const engine::Shape& front) { return trigger.Touches(front); });
   }
 
   void Drive(const std::vector<Vec2>& route, const std::string& what) {
     constexpr float kThere = 0.08f;
     trail_.clear();
     game_.DriveAlong(route, kLongestDrive);
-    const Vec2 end = route.back() - engine::OnGround(TestGame::At("Home").Position());
-    if (TestGame::IsInPlay() && glm::distance(Place(), end) > kThere) {
+    if (TestGame::IsInPlay() && TestGame::HowNear(route.back()) > kThere) {
       ADD_FAILURE() << what << ": never got there, and stopped at " << Here();
     }
     int held = 0;
@@ -204,6 +216,9 @@ class Driver {
   PanelCount panels_;
   std::vector<Vec2> trail_;
   float open_ = 0;
+  bool wasInPlay_ = true;
+  /// The player's front in the last step in play, and in the first after it.
+  std::array<engine::Shape, 2> opening_;
 };
 
 struct Deck {
@@ -294,7 +309,9 @@ TEST(Routes, ThePierIsReachedStraightFromWestOfTheFactory) {
         TestGame::Player().SetPosition(Vec3(from.x, 0, from.y));
         TestGame::Player().SetRotation(engine::LookRotation({target.x - from.x, 0, target.y - from.y}));
         game.Step();
-        ASSERT_LT(glm::distance(engine::OnGround(TestGame::Player().Position()), from), 1e-4f)
+        // A vehicle's tail may be put into what stands behind it there, which pushes it off.
+        const float halfLength = TestGame::Player().Require<engine::CharacterController>().HalfLength();
+        ASSERT_LT(glm::distance(engine::OnGround(TestGame::Player().Position()), from), halfLength + 1e-4f)
             << start.x << ", " << start.y << " fits";
         driver.Follow({target}, fmt::format("vehicle {} from ({}, {}) straight to ({:.2f}, {:.2f})", vehicle, start.x,
                                             start.y, target.x - home.x, target.y - home.z));

@@ -52,11 +52,14 @@ constexpr float kIslandFrom = 0.9f;
 /// In barge coordinates.
 Vec2 Place() { return engine::OnGround(TestGame::Player().Position() - TestGame::At("Home").Position()); }
 
-engine::Walls WallsAt(Vec2 place) {
+/// Those around the carrier's middle; a vehicle's body along `heading`, where one is given.
+engine::Walls WallsAt(Vec2 place, std::optional<Vec2> heading = {}) {
   engine::Node& body = TestGame::Player();
   const Vec3 at = TestGame::At("Home").Position() + Vec3(place.x, 0, place.y);
   const float reach = 1;
-  engine::Walls walls(at, body.Require<engine::CharacterController>().WorldShape().halfSize.x, reach);
+  const auto& controller = body.Require<engine::CharacterController>();
+  engine::Walls walls(at, controller.WorldShape().halfSize.x, reach, heading.value_or(Vec2(0, 1)),
+                      heading ? controller.HalfLength() : 0);
   engine::Slot<engine::Physics>().FindWalls({at - Vec3(reach, -0.03f, reach), at + Vec3(reach, 0.3f, reach)}, body,
                                             walls);
   return walls;
@@ -179,7 +182,9 @@ TEST_P(Shores, AlongEveryWallAndAwayFromItTheCarrierNeverStands) {
                                                               {engine::Normalized(into - along), -along}}};
     const bool isOnAnIsland = place.y > kIslandFrom;
     for (const auto& [push, way] : std::span(pushesAndWays).first(isOnAnIsland ? pushesAndWays.size() : 3)) {
-      if (!IsOpen(walls, {}, way, kOpenAhead) && !(isOnAnIsland && HasAWayRound(walls, way))) continue;
+      // As the carrier goes once it has turned that way.
+      const engine::Walls facing = WallsAt(place, way);
+      if (!IsOpen(facing, {}, way, kOpenAhead) && !(isOnAnIsland && HasAWayRound(facing, way))) continue;
       // Facing the wall, as a carrier that has just run into it.
       TestGame::Player().SetPosition(TestGame::At("Home").Position() + Vec3(place.x, 0, place.y));
       TestGame::Player().SetRotation(engine::LookRotation({into.x, 0, into.y}));
@@ -199,8 +204,11 @@ TEST_P(Shores, AlongEveryWallAndAwayFromItTheCarrierNeverStands) {
         const float share = glm::distance(trail.back(), trail[trail.size() - 2]) / open;
         // Only a carrier that goes slowly is felt for the walls that hold it.
         const bool isSlow = share < (push == way ? kHeldShare : kStandingShare);
-        held = isSlow && Allowed(WallsAt(trail.back()), push) > kHeadOn ? held + 1 : 0;
-        if (held > kLongestHoldSteps && HasAWayRound(WallsAt(trail.back()), push)) {
+        // Felt as the carrier stands, turned the way it is pushed, since a long one may have no room where its middle
+        // would.
+        const engine::Walls around = WallsAt(trail.back(), push);
+        held = isSlow && Allowed(around, push) > kHeadOn ? held + 1 : 0;
+        if (held > kLongestHoldSteps && HasAWayRound(around, push)) {
           snag = trail.back();
           break;
         }

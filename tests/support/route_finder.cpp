@@ -56,6 +56,16 @@ engine::Bounds Around(Vec3 start) {
 
 float RadiusOf(engine::Node& body) { return body.Require<engine::CharacterController>().WorldShape().halfSize.x; }
 
+/// How far about its middle a body can touch a zone, which sees a vehicle's front, whichever way it faces.
+engine::Shape ZoneReachOf(engine::Node& body) {
+  const auto& controller = body.Require<engine::CharacterController>();
+  engine::Shape shape = controller.WorldShape();
+  const float ahead = glm::distance(controller.TriggerShape().center, shape.center);
+  shape.halfSize.x += ahead;
+  shape.halfSize.z += ahead;
+  return shape;
+}
+
 }  // namespace
 
 std::vector<Vec2> FindRoute(engine::Node& body, Vec3 target) {
@@ -63,11 +73,11 @@ std::vector<Vec2> FindRoute(engine::Node& body, Vec3 target) {
   const float radius = RadiusOf(body);
   Walls solid(start, radius * 0.7f, kReach);
   Walls tight(start, radius + kComfort, kReach);
-  Walls onZones(start, radius, kReach);
-  Walls nearZones(start, radius + kZoneComfort, kReach);
+  const engine::Shape zoneReach = ZoneReachOf(body);
+  Walls onZones(start, zoneReach.halfSize.x, kReach);
+  Walls nearZones(start, zoneReach.halfSize.x + kZoneComfort, kReach);
   for (Walls* walls : {&solid, &tight}) engine::Slot<engine::Physics>().FindWalls(Around(start), body, *walls);
-  for (Walls* walls : {&onZones, &nearZones})
-    AddZones(*walls, body.Require<engine::CharacterController>().WorldShape(), target);
+  for (Walls* walls : {&onZones, &nearZones}) AddZones(*walls, zoneReach, target);
 
   const Vec2 goal = engine::OnGround(target - start);
   struct Visit {
@@ -106,9 +116,10 @@ std::vector<Vec2> FindRoute(engine::Node& body, Vec3 target) {
 std::vector<Vec2> FindPlayersRoute(engine::Node& body, Vec3 target) {
   const Vec3 start = body.Position();
   Walls walls(start, RadiusOf(body) + kClearance, kReach);
-  Walls zones(start, RadiusOf(body) + kZoneClearance, kReach);
+  const engine::Shape zoneReach = ZoneReachOf(body);
+  Walls zones(start, zoneReach.halfSize.x + kZoneClearance, kReach);
   engine::Slot<engine::Physics>().FindWalls(Around(start), body, walls);
-  AddZones(zones, body.Require<engine::CharacterController>().WorldShape(), target);
+  AddZones(zones, zoneReach, target);
   const auto isInSight = [&walls, &zones, origin = engine::OnGround(start)](Vec2 from, Vec2 to) {
     const int steps = static_cast<int>(std::ceil(glm::distance(from, to) / kSightStep));
     for (int step = 1; step <= steps; ++step) {

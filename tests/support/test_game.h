@@ -42,6 +42,9 @@ class TestGame : public TestApp {
   /// than its marking.
   void DriveTo(std::string_view path) { DriveTo(WhereItAnswers(At(path))); }
   static engine::Vec3 WhereItAnswers(const engine::Node& node);
+  /// How near the player comes to a place on the ground, in world x and z: by its middle, or a vehicle by its front,
+  /// by which it is steered.
+  static float HowNear(engine::Vec2 place);
   /// Steers along a way in world x and z, as a player who follows it by eye, and stops at its end or when a zone takes
   /// over.
   void DriveAlong(const std::vector<engine::Vec2>& route);

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "core/save/archive_system.h"
+#include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/walls.h"
 #include "field/plants/data_controller.h"
@@ -59,6 +60,13 @@ Vec3 TestGame::WhereItAnswers(const engine::Node& node) {
   const auto* trigger = node.Get<engine::Collider>();
   if (trigger == nullptr) return node.Position();
   return {trigger->WorldShape().center.x, node.Position().y, trigger->WorldShape().center.z};
+}
+
+float TestGame::HowNear(Vec2 place) {
+  const Vec2 middle = engine::OnGround(Player().Position());
+  const float halfLength = Player().Require<engine::CharacterController>().HalfLength();
+  const Vec2 front = middle + engine::Normalized(engine::OnGround(Player().Forward())) * halfLength;
+  return std::min(glm::distance(middle, place), glm::distance(front, place));
 }
 
 void TestGame::DriveTo(Vec3 target) {
@@ -130,9 +138,9 @@ void TestGame::Follow(const std::vector<Vec2>& route, const std::function<bool()
   size_t next = 0;
   HoldStick([&]() -> std::optional<Vec2> {
     const Vec2 here = engine::OnGround(Player().Position());
-    if (isDone() || !IsInPlay() || glm::distance(here, route.back()) < kArrived) return std::nullopt;
+    if (isDone() || !IsInPlay() || HowNear(route.back()) < kArrived) return std::nullopt;
     if (engine::GameTime() > deadline) throw std::runtime_error(fmt::format("Stuck at ({}, {}).", here.x, here.y));
-    while (next + 1 < route.size() && glm::distance(here, route[next]) < kLookAhead) ++next;
+    while (next + 1 < route.size() && HowNear(route[next]) < kLookAhead) ++next;
     return route[next] - here;
   });
 }

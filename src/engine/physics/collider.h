@@ -23,7 +23,9 @@ class Collider : public Component {
   void SetTrigger(bool trigger);
 
   virtual Shape WorldShape() const = 0;
-  virtual bool Touches(const Shape& shape) const { return shape.Overlaps(WorldShape()); }
+  /// What triggers see of it.
+  virtual Shape TriggerShape() const { return WorldShape(); }
+  virtual bool Touches(const Shape& shape) const { return shape.Overlaps(TriggerShape()); }
   virtual void AddTo(Walls& walls) const;
 
  protected:

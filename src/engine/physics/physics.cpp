@@ -103,7 +103,7 @@ std::vector<Physics::Contact> Physics::FindContacts() {
     if (!contact.IsCurrent()) return false;
     const Collider& a = *contact.older.collider;
     const Collider& b = *contact.younger.collider;
-    return (!a.IsLive() || !b.IsLive()) && a.Touches(b.WorldShape());
+    return (!a.IsLive() || !b.IsLive()) && a.Touches(b.TriggerShape());
   });
   std::ranges::sort(contacts);
   contacts.erase(std::ranges::unique(contacts).begin(), contacts.end());
@@ -111,7 +111,7 @@ std::vector<Physics::Contact> Physics::FindContacts() {
 }
 
 void Physics::FindContactsOf(Collider& part, std::vector<Contact>& contacts) {
-  const Shape shape = part.WorldShape();
+  const Shape shape = part.TriggerShape();
   const Bounds bounds = shape.WorldBounds();
   nearby_.clear();
   triggers_.Find(bounds, nearby_);

@@ -20,8 +20,18 @@ constexpr float kHeadOn = 0.25f;
 constexpr int kAsideSteps = 8;
 /// A place to the side counts as reached when the body comes this near it, in shares of the way there.
 constexpr float kAsideTolerance = 0.25f;
+/// In radii, the most between two circles of a long body. A corner then gets no more than 0.07 radii in between.
+constexpr float kCircleSpacing = 0.75f;
+/// A body that is made shorter to fit is made as long as it can be to within 1/64 of what it gave up.
+constexpr int kFitSteps = 6;
 
 Vec2 Across(Vec2 axis) { return {-axis.y, axis.x}; }
+
+Vec2 Rotated(Vec2 vector, float radians) {
+  const float cos = std::cos(radians);
+  const float sin = std::sin(radians);
+  return {cos * vector.x - sin * vector.y, sin * vector.x + cos * vector.y};
+}
 
 Vec2 AxisAlong(Vec2 direction) {
   const Vec2 axis = Normalized(direction);
@@ -30,8 +40,13 @@ Vec2 AxisAlong(Vec2 direction) {
 
 }  // namespace
 
-Walls::Walls(Vec3 bodyCenter, float bodyRadius, float reach)
-    : origin_(OnGround(bodyCenter)), radius_(std::max(bodyRadius, 10 * kSlack)), reach_(reach) {}
+Walls::Walls(Vec3 bodyCenter, float bodyRadius, float reach, Vec2 heading, float halfLength)
+    : origin_(OnGround(bodyCenter)),
+      radius_(std::max(bodyRadius, 10 * kSlack)),
+      reach_(reach),
+      halfLength_(std::max(halfLength, 0.0f)) {
+  SetHeading(heading);
+}
 
 void Walls::Add(const Shape& solid) {
   const glm::mat3 axes = glm::mat3_cast(solid.rotation);
@@ -60,7 +75,8 @@ bool Walls::IsFree(Vec2 place) const { return DeepestPush(place).depth <= kSlack
 
 std::optional<Vec2> Walls::NearestFreePlace() const {
   const auto suits = [this](Vec2 place) {
-    return glm::length(place) + radius_ <= reach_ && IsFree(place) && !CrossesWall({}, place);
+    // It comes out on the side where its middle is: its ends may have been put through a fence.
+    return glm::length(place) + halfLength_ + radius_ <= reach_ && IsFree(place) && !IsCrossed({}, place);
   };
   if (const Vec2 pushed = PushedOut({}); suits(pushed)) return pushed;
   // The body is wedged in, or the shortest way out of one wall leads through another.
@@ -97,6 +113,52 @@ Vec2 Walls::Slide(Vec2 motion) const {
   return place;
 }
 
+Vec2 Walls::Turn(Vec2 heading, float most) {
+  const Vec2 from = heading_;
+  const Vec2 to = AxisAlong(heading);
+  const float angle = std::atan2((from.x * to.y) - (from.y * to.x), glm::dot(from, to));
+  // Each step swings the ends no further than a stride, so that neither can pass through a wall.
+  const int steps = static_cast<int>(std::ceil(std::abs(angle) * halfLength_ / (kStride * radius_)));
+  if (steps == 0 || !IsFree({})) {
+    SetHeading(to);
+    return {};
+  }
+  Vec2 place;
+  for (int i = 1; i <= steps; ++i) {
+    SetHeading(Rotated(from, angle * static_cast<float>(i) / static_cast<float>(steps)));
+    place = Fit(place, halfLength_, most);
+  }
+  return place;
+}
+
+Vec2 Walls::Fit(Vec2 place, float halfLength, float most) {
+  const auto fits = [this, place, most](float length, Vec2& moved) {
+    halfLength_ = length;
+    SetHeading(heading_);
+    moved = PushedOut(place);
+    return glm::length(moved) <= most + kNegligible && IsFree(moved) && !CrossesWall(place, moved) &&
+           std::ranges::none_of(circles_, [&](Vec2 circle) { return IsCrossed(moved, moved + circle); });
+  };
+  Vec2 moved;
+  if (fits(std::max(halfLength, 0.0f), moved)) return moved;
+  // The middle alone always fits where the body stands.
+  float longest = 0;
+  float tooLong = std::max(halfLength, 0.0f);
+  Vec2 best = place;
+  for (int i = 0; i < kFitSteps; ++i) {
+    const float tried = (longest + tooLong) / 2;
+    if (fits(tried, moved)) {
+      longest = tried;
+      best = moved;
+    } else {
+      tooLong = tried;
+    }
+  }
+  halfLength_ = longest;
+  SetHeading(heading_);
+  return best;
+}
+
 bool Walls::IsHeld(Vec2 moved, Vec2 motion) { return glm::length(moved) < kHeadOn * glm::length(motion); }
 
 Vec2 Walls::SlideFrom(Vec2 start, Vec2 motion) const {
@@ -118,11 +180,25 @@ void Walls::Add(const Wall& wall) {
   if (wall.PushOn({}, reach_).depth > 0) walls_.push_back(wall);
 }
 
+void Walls::SetHeading(Vec2 heading) {
+  heading_ = AxisAlong(heading);
+  const int perSide = static_cast<int>(std::ceil(halfLength_ / (kCircleSpacing * radius_)));
+  circles_.clear();
+  circles_.push_back({});
+  for (int i = 1; i <= perSide; ++i) {
+    const Vec2 offset = heading_ * (halfLength_ * static_cast<float>(i) / static_cast<float>(perSide));
+    circles_.push_back(offset);
+    circles_.push_back(-offset);
+  }
+}
+
 Walls::Push Walls::DeepestPush(Vec2 place) const {
   Push deepest;
   for (const Wall& wall : walls_) {
-    const Push push = wall.PushOn(place, radius_);
-    if (push.depth > deepest.depth) deepest = push;
+    for (const Vec2& circle : circles_) {
+      const Push push = wall.PushOn(place + circle, radius_);
+      if (push.depth > deepest.depth) deepest = push;
+    }
   }
   return deepest;
 }
@@ -138,6 +214,10 @@ Vec2 Walls::PushedOut(Vec2 place) const {
 }
 
 bool Walls::CrossesWall(Vec2 from, Vec2 to) const {
+  return std::ranges::any_of(circles_, [&](Vec2 circle) { return IsCrossed(from + circle, to + circle); });
+}
+
+bool Walls::IsCrossed(Vec2 from, Vec2 to) const {
   return std::ranges::any_of(walls_, [from, to](const Wall& wall) { return wall.IsCrossed(from, to); });
 }
 

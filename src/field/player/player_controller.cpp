@@ -158,7 +158,15 @@ void PlayerController::SetCharacterControllerEnable(bool enabled) {
   if (characterController) characterController->SetEnabled(enabled);
 }
 
-void PlayerController::MoveTriggerTarget(Vec3 target) { WalkToAndFace(target, kFacingCamera, {}); }
+void PlayerController::MoveTriggerTarget(Vec3 target) {
+  // A vehicle is longer than a building's point allows for, and stops short of the building. Its front, which the
+  // zone answers, comes to the point, so that the zone still has it once it has turned to the camera.
+  if (characterController) {
+    const Vec3 facing = engine::AngleAxis(kFacingCamera, engine::kUp) * engine::kForward;
+    target = characterController->NearestFit(target - facing * characterController->TriggerAhead(), facing);
+  }
+  WalkToAndFace(target, kFacingCamera, {});
+}
 
 void PlayerController::MoveNextPos(Vec3 target, Action callBack) { WalkToAndFace(target, 0, std::move(callBack)); }
 
