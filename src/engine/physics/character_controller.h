@@ -10,10 +10,11 @@ namespace engine {
 ///
 /// A body may be longer along its heading than the cylinder is wide, as a vehicle is. Walls then keep off all of it,
 /// and an end that swings into one as it turns pushes it off; where it has no room to turn, it turns all the same,
-/// shorter, and gets its length back as it leaves. Triggers answer the cylinder at the body's front end, which is where
-/// a vehicle looks to come onto a marking. It makes a body of its node: it and the colliders below it are the only ones
-/// that go looking for triggers. While it is switched off it neither moves nor enters anything, but a
-/// trigger that it is carried out of still gets its exit.
+/// shorter, and gets its length back as it leaves. Triggers answer the cylinder moved half way towards the body's
+/// front, nearer where a vehicle looks to come onto a marking.
+///
+/// It makes a body of its node: it and the colliders below it are the only ones that go looking for triggers. While it
+/// is switched off it neither moves nor enters anything, but a trigger that it is carried out of still gets its exit.
 class CharacterController : public Collider {
  public:
   static void Describe(Fields<CharacterController>& fields);
