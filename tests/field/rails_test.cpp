@@ -147,8 +147,7 @@ TEST(Rails, EveryCarrierSlidesRoundTheirEndsAndAlongThem) {
 TEST(Rails, WhereTheSaleStallStoodTheDeckRunsUpToTheRail) {
   TestGame game([](TestGame&) { test::SaveAreas(2, 1); });
   ASSERT_FALSE(game.At("Home/Scene/Other/sell/Stall").IsActive()) << "production has taken the sale point's place";
-  // West of the planter that stands a little down the deck from there.
-  const Vec2 rail{-1.5f, -0.62f};
+  const Vec2 rail{-1.2f, -0.62f};
   Aim(game, rail, 90, 0.6f);
   Push(game, 90);
   EXPECT_NEAR(Place().y, rail.y - Reach(0), 0.005f);

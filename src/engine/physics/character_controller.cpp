@@ -70,9 +70,12 @@ void CharacterController::LeaveWalls() {
   if (HalfLength() > 0) {
     // A long body that was turned or put where it has no room is made shorter, and gets its length back as it leaves.
     // That pushes it off what its ends meet more slowly than it is driven, so that it never holds it up.
-    Shift(walls.Fit({}, HalfLength(), kMostRegrowthPush * WorldShape().halfSize.x), 0);
+    const float before = FittedHalfLength();
+    const Vec2 pushed = walls.Fit({}, HalfLength(), kMostRegrowthPush * WorldShape().halfSize.x);
+    Shift(pushed, 0);
     fittedHalfLength_ = walls.HalfLength();
-    walls = WallsWithin(0);
+    // Most steps it already has its length, where it stands.
+    if (pushed != Vec2(0) || walls.HalfLength() != before) walls = WallsWithin(0);
   }
   if (!walls.IsFree({})) {
     if (const std::optional<Vec2> place = WallsWithin(kFarthestRescue).NearestFreePlace()) Shift(*place, 0);
